@@ -1,0 +1,23 @@
+// Writing numbers as text. All forms round the exact binary value first to
+// 18 significant digits (half to even) and then to the digits shown (half
+// up), and use the given decimal separator.
+#pragma once
+
+#include <string>
+
+namespace vantorel {
+
+// The general number text: up to 15 significant digits, trailing zeros
+// dropped, plain form for decimal exponents -3 < E <= 15 (0.d1d2... x 10^E),
+// otherwise scientific like 1E15, 1.5E-7, -2.5E20. Zero of either sign is "0".
+std::string generalText(long double value, char32_t separator);
+
+// The fixed exponent form of the tracking table ("%10.4e"): 1.235E+010,
+// -2.500E-012, 0.000E+000.
+std::string exponentText(long double value, char32_t separator);
+
+// The fixed-point form of the probability results ("%8.5f"): five decimals,
+// right-aligned in at least eight characters, so " 0.02500", "-1.96000".
+std::string fixedText(long double value, char32_t separator);
+
+} // namespace vantorel

@@ -1,0 +1,22 @@
+// Reading a number from text.
+//
+// Accepted form, and nothing else:
+//   spaces* [+|-] digits [sep digits] [(E|e) [+|-] digits] spaces*
+// where the mantissa needs at least one digit or the separator ("." is 0),
+// the exponent digits may be missing ("2E" is 2), exponent digits are read
+// only while the exponent read so far is below 500 (a digit left over makes
+// the text fail) and "spaces" means the space character only.
+#pragma once
+
+#include <string_view>
+
+namespace vantorel {
+
+// Converts UTF-8 text with the given decimal separator to the nearest double
+// (correctly rounded; values below the double range become a denormal or a
+// signed zero). Throws EConvertError for a text of another form or a value
+// beyond the extended range, EOverflow for a value beyond the double range.
+// Time is linear in the length of the text.
+double textToDouble(std::string_view text, char32_t separator);
+
+} // namespace vantorel
