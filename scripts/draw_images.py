@@ -121,7 +121,9 @@ class Canvas:
 
     def layer(self):
         lay = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
-        return lay, ImageDraw.Draw(lay)
+        d = ImageDraw.Draw(lay)
+        d.im_layer = lay  # lets the helpers below blend onto the same layer
+        return lay, d
 
     def put(self, lay, blur=0.0):
         if blur > 0:
@@ -138,6 +140,43 @@ class Canvas:
 
     def result(self):
         return self.img.resize((self.w, self.h), Image.LANCZOS).convert("RGB")
+
+
+def blend_polygon(lay, pts, colour):
+    """Draws a translucent polygon over what `lay` already holds (ImageDraw
+    on an RGBA image replaces pixels instead of blending them)."""
+    xs = [x for x, _ in pts]
+    ys = [y for _, y in pts]
+    x0, y0 = max(0, int(min(xs)) - 1), max(0, int(min(ys)) - 1)
+    x1, y1 = min(lay.width, int(max(xs)) + 2), min(lay.height, int(max(ys)) + 2)
+    if x1 <= x0 or y1 <= y0:
+        return
+    tmp = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
+    ImageDraw.Draw(tmp).polygon([(x - x0, y - y0) for x, y in pts], fill=colour)
+    lay.alpha_composite(tmp, dest=(x0, y0))
+
+
+def blend_ellipse(lay, box, colour):
+    x0, y0 = max(0, int(box[0]) - 1), max(0, int(box[1]) - 1)
+    x1, y1 = min(lay.width, int(box[2]) + 2), min(lay.height, int(box[3]) + 2)
+    if x1 <= x0 or y1 <= y0:
+        return
+    tmp = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
+    ImageDraw.Draw(tmp).ellipse([box[0] - x0, box[1] - y0, box[2] - x0, box[3] - y0], fill=colour)
+    lay.alpha_composite(tmp, dest=(x0, y0))
+
+
+def blend_line(lay, pts, colour, width):
+    xs = [x for x, _ in pts]
+    ys = [y for _, y in pts]
+    pad = width + 2
+    x0, y0 = max(0, int(min(xs) - pad)), max(0, int(min(ys) - pad))
+    x1, y1 = min(lay.width, int(max(xs) + pad)), min(lay.height, int(max(ys) + pad))
+    if x1 <= x0 or y1 <= y0:
+        return
+    tmp = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
+    ImageDraw.Draw(tmp).line([(x - x0, y - y0) for x, y in pts], fill=colour, width=width, joint="curve")
+    lay.alpha_composite(tmp, dest=(x0, y0))
 
 
 # ----------------------------------------------------------------------------
@@ -157,7 +196,7 @@ def background(cv, rng, top, bottom, bokeh, foliage_from, foliage):
         x = rng.uniform(-5, cv.w + 5)
         y = rng.uniform(-5, foliage_from + 8)
         r = rng.uniform(3, 9)
-        d.ellipse(cv.box(x, y, r), fill=rgba(rng.choice(bokeh), rng.uniform(60, 150)))
+        blend_ellipse(lay, cv.box(x, y, r), rgba(rng.choice(bokeh), rng.uniform(60, 150)))
     cv.put(lay, blur=2.2)
 
     lay, d = cv.layer()
@@ -165,7 +204,7 @@ def background(cv, rng, top, bottom, bokeh, foliage_from, foliage):
         x = rng.uniform(-6, cv.w + 6)
         y = rng.uniform(foliage_from, cv.h + 6)
         r = rng.uniform(4, 11)
-        d.ellipse(cv.box(x, y, r), fill=rgba(rng.choice(foliage), rng.uniform(120, 230)))
+        blend_ellipse(lay, cv.box(x, y, r), rgba(rng.choice(foliage), rng.uniform(120, 230)))
     cv.put(lay, blur=2.6)
 
 
@@ -184,7 +223,7 @@ def stem(cv, pts, width, colour=GREEN):
     d.line(sp, fill=rgba(darker(colour, 0.35)), width=int(width * SS + SS), joint="curve")
     d.line(sp, fill=rgba(colour), width=int(width * SS), joint="curve")
     hl = [(x - width * 0.22, y) for x, y in pts]
-    d.line(cv.s(hl), fill=rgba(lighter(colour, 0.35), 170), width=max(1, int(width * SS * 0.3)), joint="curve")
+    blend_line(lay, cv.s(hl), rgba(lighter(colour, 0.35), 170), max(1, int(width * SS * 0.3)))
     cv.put(lay)
 
 
@@ -209,7 +248,7 @@ def leaf(cv, x, y, angle, length, width, colour=GREEN, bend=0.0):
     d.polygon(cv.s(other), fill=rgba(colour))
     rib = [(length * t, bend * t * t * length) for t in (0, 0.3, 0.6, 0.9)]
     rib = view([(px * ca - py * sa, px * sa + py * ca) for px, py in rib])
-    d.line(cv.s(rib), fill=rgba(lighter(colour, 0.4), 160), width=max(1, SS // 2), joint="curve")
+    blend_line(lay, cv.s(rib), rgba(lighter(colour, 0.4), 160), max(1, SS // 2))
     cv.put(lay, blur=0.15)
 
 
@@ -237,10 +276,10 @@ def petal_ring(d, cv, view, rng, n, r0, length, width, colour, start, widest, ro
         inner = view(blade(r0 + ln * 0.04, ln * 0.9, width * 0.78, a, widest, roundness))
         d.polygon(cv.s(inner), fill=rgba(c))
         shine = view(blade(r0 + ln * 0.25, ln * 0.55, width * 0.3, a + 0.04, 0.5, 0.8))
-        d.polygon(cv.s(shine), fill=rgba(lighter(c, 0.45), 120))
+        blend_polygon(d.im_layer, cv.s(shine), rgba(lighter(c, 0.45), 120))
         if vein:
             vl = view([(math.cos(a) * (r0 + ln * t), math.sin(a) * (r0 + ln * t)) for t in (0.05, 0.6)])
-            d.line(cv.s(vl), fill=rgba(darker(c, 0.25), 110), width=max(1, SS // 2))
+            blend_line(d.im_layer, cv.s(vl), rgba(darker(c, 0.25), 110), max(1, SS // 2))
 
 
 def seed_centre(d, cv, view, rng, radius, dark, ring, dots):
@@ -258,9 +297,9 @@ def seed_centre(d, cv, view, rng, radius, dark, ring, dots):
         (x, y), = view([(math.cos(a) * r, math.sin(a) * r)])
         dot = 0.28 + 0.22 * (r / radius)
         colour = ring if r > radius * 0.62 else dots
-        d.ellipse(cv.box(x, y, dot), fill=rgba(colour, 230))
+        d.ellipse(cv.box(x, y, dot), fill=rgba(colour))
     hl = [(x * 0.45 - radius * 0.25, y * 0.35 - radius * 0.35) for x, y in circle]
-    d.polygon(cv.s(view(hl)), fill=(255, 240, 200, 60))
+    blend_polygon(d.im_layer, cv.s(view(hl)), (255, 240, 200, 35))
 
 
 def daisy(cv, rng, cx, cy, radius, colour, centre=rgb("#5a3212"), squash=1.0, tilt=0.0, petals=18):
@@ -398,11 +437,16 @@ def flower_bed():
     rng = random.Random(37)
     cv = Canvas(120, 84)
     background(cv, rng, rgb("#e9f0c8"), rgb("#3d6a25"), SKY_BOKEH, 10, FOLIAGE)
-    for _ in range(16):
+    leaf_greens = [GREEN, rgb("#5c9a30"), rgb("#3f7a26"), rgb("#6aa83a"), rgb("#3a6e22")]
+    for _ in range(44):
         x = rng.uniform(-4, 124)
-        y = rng.uniform(8, 86)
-        leaf(cv, x, y, rng.uniform(0, 2 * math.pi), rng.uniform(10, 17), rng.uniform(5, 7),
-             colour=rng.choice([GREEN, rgb("#5c9a30"), rgb("#3f7a26")]), bend=rng.uniform(-0.25, 0.25))
+        y = rng.uniform(4, 88)
+        size = 0.7 + 0.5 * y / 84  # nearer leaves are larger
+        leaf(cv, x, y, rng.uniform(0, 2 * math.pi), rng.uniform(10, 15) * size, rng.uniform(5, 7) * size,
+             colour=rng.choice(leaf_greens), bend=rng.uniform(-0.25, 0.25))
+    for _ in range(5):
+        bud(cv, rng.uniform(5, 115), rng.uniform(6, 80), rng.uniform(5, 7), rng.choice([GOLD, ORANGE]),
+            angle=math.radians(rng.uniform(-130, -50)))
     heads = []
     rows = [(12, 8.5, 5), (36, 11, 4), (64, 13.5, 4)]
     for y0, r0, count in rows:

@@ -38,6 +38,10 @@ double hyperbolicSine(double a);   // |a| <= 1e-16 gives 0
 double hyperbolicCosine(double a); // |a| <= 1e-16 gives 1
 double hyperbolicTangent(double a);
 
+// e^t in extended precision, formed as 2^(t log2 e) like exponential():
+// EOverflow beyond the extended range, 0 below it. Not rounded to double.
+long double extendedExponential(long double t);
+
 // Angle units: 0 radian, 1 degree, 2 grad, anything else radian.
 double toRadians(double v, int unit);
 double fromRadians(double r, int unit);
@@ -54,7 +58,8 @@ double arcTangent(double v);
 // v rounded to the nearest integer, halves to even; EInvalidOp outside the
 // signed 64-bit range.
 std::int64_t roundToInt64(double v);
-// 1 x 2 x ... x n in extended precision, ascending (n <= 1 gives 1).
+// 1 x 2 x ... x n in extended precision, ascending (n <= 1 gives 1);
+// EOverflow once the product leaves the extended range (n >= 1755).
 long double factorial(std::int64_t n);
 
 } // namespace vantorel

@@ -1,0 +1,61 @@
+#include "app/tform2.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace vantorel {
+
+namespace {
+constexpr int kClientWidth = 211;
+constexpr int kClientHeight = 134;
+} // namespace
+
+void EndProgram() {
+    QCoreApplication::exit(0);
+}
+
+TForm2::TForm2() {
+    setWindowTitle(QStringLiteral("Close calculator"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    setFont(f);
+    resize(kClientWidth, kClientHeight);
+    move(522, 202);
+
+    Memo1 = new TMemo(this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setGeometry(8, 8, 193, 97);
+    Memo1->SetLines({QString(), QStringLiteral(" Thank you for using the calculator"), QString(),
+                     QStringLiteral("     support@vantorel.example"),
+                     QStringLiteral("     feedback@vantorel.example"),
+                     QStringLiteral("     https://www.vantorel.example")});
+    Memo1->setAccessibleName(QStringLiteral("thanks"));
+
+    FinishButton = new TButton(QStringLiteral("Finish"), this);
+    FinishButton->setGeometry(145, 110, 57, 20);
+    FinishButton->OnClick = [this] {
+        FinishButtonClick();
+    };
+    rightMargin_ = kClientWidth - FinishButton->geometry().right();
+    bottomMargin_ = kClientHeight - FinishButton->geometry().bottom();
+    QWidget::setTabOrder(Memo1, FinishButton);
+}
+
+void TForm2::FinishButtonClick() {
+    EndProgram();
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    event->accept(); // hidden, as any window but the main one
+    EndProgram();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FinishButton->move(width() - rightMargin_ - FinishButton->width() + 1,
+                       height() - bottomMargin_ - FinishButton->height() + 1);
+}
+
+} // namespace vantorel

@@ -1,0 +1,33 @@
+// The close window: thanks the user; "Finish" or closing it ends the program.
+#pragma once
+
+#include "toolkit/controls.h"
+
+#include <QWidget>
+
+namespace vantorel {
+
+class TForm2 : public QWidget {
+public:
+    TForm2();
+
+    TMemo* Memo1 = nullptr;
+    TButton* FinishButton = nullptr;
+
+    void FinishButtonClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // FinishButton keeps its distance from the right and bottom edges.
+    int rightMargin_ = 0;
+    int bottomMargin_ = 0;
+};
+
+// Ends the event loop with exit code 0. The main window refuses to close,
+// so the loop is ended directly rather than by closing the windows.
+void EndProgram();
+
+} // namespace vantorel

@@ -1,0 +1,67 @@
+#include "app/tform3.h"
+
+namespace vantorel {
+
+TForm3::TForm3() {
+    setWindowTitle(QStringLiteral("Help form"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    setFont(f);
+    resize(236, 573);
+    move(932, 99);
+
+    Memo1 = new TMemo(this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setGeometry(8, 8, 225, 553);
+    Memo1->SetLines(helpLines());
+    Memo1->setAccessibleName(QStringLiteral("help text"));
+}
+
+QStringList TForm3::helpLines() {
+    return {
+        QString(),
+        QStringLiteral(" Start by entering x and/or y data,"),
+        QStringLiteral(" then do the desired operations."),
+        QString(),
+        QStringLiteral(" Explanations:"),
+        QString(),
+        QStringLiteral(" C    = clear last digit"),
+        QStringLiteral(" +/-  = change sign of x or y"),
+        QStringLiteral(" square = raise x or y to the power 2"),
+        QStringLiteral(" sqrt = take square root of x or y"),
+        QStringLiteral(" x -> y = move x to y"),
+        QStringLiteral(" y -> x = move y to x"),
+        QStringLiteral("       (both in one go)"),
+        QStringLiteral(" pi    = 3.14 . . . .  "),
+        QString(),
+        QStringLiteral(" x*y  = multiply x with y"),
+        QStringLiteral(" x-/.y = divide by x by y"),
+        QStringLiteral(" x^y  = raise x to the power y"),
+        QString(),
+        QStringLiteral(" z -> x = move result z to x"),
+        QStringLiteral(" z -> y = move result z to y"),
+        QStringLiteral(" z -> S = copy result z to store S"),
+        QStringLiteral(" S -> x = copy store S to x"),
+        QStringLiteral(" S -> y = copy store S to y"),
+        QString(),
+        QStringLiteral(" In scientific mode:"),
+        QString(),
+        QStringLiteral(" log  = take logarithm of x or y"),
+        QStringLiteral(" ln    = take natural log of x or y"),
+        QStringLiteral(" exp = raise e to the power of x or y"),
+        QStringLiteral("           (e = 2.71 . . . )"),
+        QStringLiteral(" !      = factorial of x or y"),
+        QStringLiteral("          e.g.: x*(x-1)*(x-2) . . . . . *2"),
+        QString(),
+        QStringLiteral(" - Probability (prob) = probability according "),
+        QStringLiteral(" to the standard normal distribution."),
+        QStringLiteral(" - The standard normal probability gives the"),
+        QStringLiteral(" probability of exceedance (Pe) of the "),
+        QStringLiteral(" standard normal variable (x or y)."),
+        QStringLiteral(" - Pe is the chance that other values are"),
+        QStringLiteral(" larger than the given value."),
+    };
+}
+
+} // namespace vantorel

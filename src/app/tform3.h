@@ -1,0 +1,20 @@
+// The help window: a fixed explanation text.
+#pragma once
+
+#include "toolkit/controls.h"
+
+#include <QWidget>
+
+namespace vantorel {
+
+class TForm3 : public QWidget {
+public:
+    TForm3();
+
+    TMemo* Memo1 = nullptr;
+
+    // The help text, one entry per line.
+    static QStringList helpLines();
+};
+
+} // namespace vantorel

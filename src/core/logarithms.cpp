@@ -1,0 +1,83 @@
+// Logarithms, exponential, hyperbolic functions and the factorial.
+#include "core/tform1.h"
+
+#include "numbers/extended_math.h"
+#include "toolkit/message_box.h"
+
+namespace vantorel {
+
+namespace {
+constexpr const char* kLogMessage = "Cannot take the log of a negative number";
+constexpr std::int64_t kLargestFactorial = 170;
+} // namespace
+
+void TForm1::LogXButtonClick() {
+    Transform("log(x)", "log(y)", commonLog, Guard::Guarded, kLogMessage);
+}
+
+void TForm1::LnXButtonClick() {
+    Transform("ln(x)", "ln(y)", naturalLog, Guard::Guarded, kLogMessage);
+}
+
+void TForm1::ExpXButtonClick() {
+    Transform("exp(x)", "exp(y)", exponential);
+}
+
+void TForm1::SinhXButtonClick() {
+    Transform("sinh(x)", "sinh(y)", [this](double v) {
+        AngleArg = toRadians(v, XComboBox->ItemIndex());
+        return hyperbolicSine(AngleArg);
+    });
+}
+
+void TForm1::CoshXButtonClick() {
+    Transform("cosh(x)", "cosh(y)", [this](double v) {
+        AngleArg = toRadians(v, XComboBox->ItemIndex());
+        return hyperbolicCosine(AngleArg);
+    });
+}
+
+void TForm1::TanhXButtonClick() {
+    Transform("tanh(x)", "tanh(y)", [this](double v) {
+        AngleArg = toRadians(v, XComboBox->ItemIndex());
+        return hyperbolicTangent(AngleArg);
+    });
+}
+
+void TForm1::nFactXButtonClick() {
+    const Target target = EntryTarget();
+    if (!CheckTarget(target)) {
+        AdjustTable();
+        return;
+    }
+    const QString name = target.isX ? QStringLiteral("x") : QStringLiteral("y");
+    const QString refusal =
+        QStringLiteral("Cannot calculate the %1! (%1-factorial) value because %1 ").arg(name);
+
+    double v = StringToFloat(target.box->text());
+    const std::int64_t n = roundToInt64(v);
+    if (n < 0) {
+        ShowMessage(refusal + QStringLiteral("is negative"));
+        return;
+    }
+    long double result = 1;
+    if (n > 1) {
+        v = StringToFloat(target.box->text());
+        const double fraction = static_cast<double>(static_cast<long double>(v) - n);
+        if (fraction != 0) {
+            ShowMessage(refusal + QStringLiteral("is not an integer"));
+            return;
+        }
+        if (n > kLargestFactorial) {
+            ShowMessage(refusal + QStringLiteral("is greater than 170"));
+            return;
+        }
+        result = factorial(n);
+    }
+    // The extended product itself is shown, not its rounding to a double.
+    target.box->SetText(FloatToText(result));
+    WriteAction(name + QStringLiteral(" !"));
+    AdjustTable();
+}
+
+} // namespace vantorel

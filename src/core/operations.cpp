@@ -1,0 +1,118 @@
+// Operations on two operands, the moves between x, y, z and s, and clearing.
+#include "core/tform1.h"
+
+#include "numbers/extended_math.h"
+
+namespace vantorel {
+
+template <typename Operation> void TForm1::TwoOperandOperation(Operation op, const char* label) {
+    CheckDouble();
+    if (FirstInvalid || SecondInvalid)
+        return;
+    const double x = StringToFloat(EditX->text());
+    const double y = StringToFloat(EditY->text());
+    WorkValue = op(x, y); // a fault leaves z, WorkValue and the table alone
+    ResultMemo->SetText(FloatToText(WorkValue));
+    WriteAction(QString::fromLatin1(label));
+    AdjustTable();
+}
+
+void TForm1::PlusButtonClick() {
+    TwoOperandOperation(add, "x+y");
+}
+void TForm1::MinusButtonClick() {
+    TwoOperandOperation(subtract, "x-y");
+}
+void TForm1::MultiplyButtonClick() {
+    TwoOperandOperation(multiply, "x*y");
+}
+void TForm1::DivideButtonClick() {
+    TwoOperandOperation(divide, "x/y");
+}
+void TForm1::XtoPowerYButtonClick() {
+    TwoOperandOperation(power, "x^y");
+}
+
+void TForm1::InterChangeMemoClick() {
+    const QString a = EditX->text();
+    const QString b = EditY->text();
+    EditX->SetText(b);
+    EditY->SetText(a);
+    ResultMemo->SetText(QString());
+    WriteAction(QStringLiteral("x<>y"));
+    AdjustTable();
+}
+
+void TForm1::MoveToXButtonClick() {
+    EditX->SetText(ResultMemo->text());
+    ResultMemo->SetText(QString());
+    WriteAction(QStringLiteral("z->x"));
+    AdjustTable();
+    MoveToXButton->setEnabled(false);
+    MoveToYButton->setEnabled(false);
+}
+
+void TForm1::MoveToYButtonClick() {
+    EditY->SetText(ResultMemo->text());
+    ResultMemo->SetText(QString());
+    WriteAction(QStringLiteral("z->y"));
+    AdjustTable();
+    MoveToXButton->setEnabled(false);
+    MoveToYButton->setEnabled(false);
+}
+
+void TForm1::MoveToStorButtonClick() {
+    StorEdit->SetText(ResultMemo->text());
+    StoToXbutton->setEnabled(true);
+    StoToYbutton->setEnabled(true);
+    WriteAction(QStringLiteral("z->s"));
+    AdjustTable();
+}
+
+void TForm1::StoToXbuttonClick() {
+    EditX->SetText(StorEdit->text());
+    WriteAction(QStringLiteral("s->x"));
+    AdjustTable();
+}
+
+void TForm1::StoToYbuttonClick() {
+    EditY->SetText(StorEdit->text());
+    WriteAction(QStringLiteral("s->y"));
+    AdjustTable();
+}
+
+void TForm1::ClearXButtonClick() {
+    EditX->SetText(QString());
+    ResultMemo->SetText(QString());
+    WriteAction(QStringLiteral("clr x"));
+    AdjustTable();
+}
+
+void TForm1::ClearYButtonClick() {
+    EditY->SetText(QString());
+    ResultMemo->SetText(QString());
+    WriteAction(QStringLiteral("clr y"));
+    AdjustTable();
+}
+
+void TForm1::ClearAllButtonClick() {
+    MoveToStorButton->setEnabled(false);
+    StoToXbutton->setEnabled(false);
+    StoToYbutton->setEnabled(false);
+    StorEdit->SetText(QString());
+    EditX->SetText(QString());
+    EditY->SetText(QString());
+    ResultMemo->SetText(QString());
+    DisableXbuttons();
+    ClrTableButtonClick();
+}
+
+void TForm1::ResultMemoChange() {
+    if (ResultMemo->text().isEmpty())
+        return;
+    MoveToXButton->setEnabled(true);
+    MoveToYButton->setEnabled(true);
+    MoveToStorButton->setEnabled(true);
+}
+
+} // namespace vantorel

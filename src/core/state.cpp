@@ -1,0 +1,65 @@
+// The calculator's start state and its two button groups.
+#include "core/tform1.h"
+
+// The pictures live in the calculator's library; register them once.
+static void registerPictures() {
+    Q_INIT_RESOURCE(images);
+}
+
+namespace vantorel {
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    registerPictures();
+    CreateControls();
+    CreateMenu();
+    PlaceWindow();
+    ConnectHandlers();
+
+    disableGroup_ = {CX_Button,     CY_button,      ClearXButton,     ClearYbutton,
+                     ChSignXButton, InvertXButton,  SqrXButton,       SqrtXButton,
+                     LogXButton,    LnXButton,      ExpXButton,       PlusButton,
+                     MinusButton,   MultiplyButton, DivideButton,     XtoPowerYButton,
+                     SinXButton,    CosXButton,     TanXButton,       SinhXButton,
+                     CoshXButton,   TanhXButton,    nFactXButton,     ArcSinXButton,
+                     ArcCosXButton, ArcTanXButton,  NormXbutton,      InvNormXbutton,
+                     MoveToXButton, MoveToYButton,  MoveToStorButton, StoToXbutton,
+                     StoToYbutton,  Button14,       XComboBox,        Edit6};
+    enableGroup_ = {CX_Button,     CY_button,   ClearXButton,   ClearYbutton,  ChSignXButton,
+                    InvertXButton, SqrXButton,  SqrtXButton,    LogXButton,    LnXButton,
+                    ExpXButton,    SinXButton,  CosXButton,     TanXButton,    SinhXButton,
+                    CoshXButton,   TanhXButton, nFactXButton,   ArcSinXButton, ArcCosXButton,
+                    ArcTanXButton, NormXbutton, InvNormXbutton, Button14,      XComboBox,
+                    Edit6};
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    StepCount = 0;
+    Table->setCell(0, 0, QStringLiteral("Step"));
+    Table->setCell(0, 1, QStringLiteral("  x"));
+    Table->setCell(0, 2, QStringLiteral("  y"));
+    Table->setCell(0, 3, QStringLiteral("Action"));
+    Table->setCell(0, 4, QStringLiteral("Result (z)"));
+    GonioUsed = false;
+    DisableXbuttons();
+}
+
+void TForm1::DisableXbuttons() {
+    for (QWidget* control : disableGroup_)
+        control->setEnabled(false);
+}
+
+void TForm1::EnableXbuttons() {
+    for (QWidget* control : enableGroup_)
+        control->setEnabled(true);
+}
+
+bool TForm1::IsUsable(const QString& text) {
+    return !(text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") ||
+             text == QLatin1String("-."));
+}
+
+} // namespace vantorel

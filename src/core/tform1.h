@@ -1,0 +1,285 @@
+// The main window of the calculator and all of its logic.
+//
+// The controls are the calculator's registers: x is the text of EditX, y of
+// EditY, z of ResultMemo and s of StorEdit. The entry target is the checked
+// state of RadioButton1, the mode that of ScRadioButton, the availability
+// of an operation the enabled state of its button. The handlers keep the
+// names of their controls and events; their bodies are split over files by
+// concern (core/ for the calculator, window/ for entry, availability and
+// layout).
+#pragma once
+
+#include "toolkit/controls.h"
+#include "toolkit/string_grid.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QScrollArea;
+
+namespace vantorel {
+
+class TForm1 : public QMainWindow {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls, named as the calculator's rules name them ----
+    // Operand boxes and the result and store.
+    TEdit* EditX = nullptr;
+    TEdit* EditY = nullptr;
+    TMemo* ResultMemo = nullptr;
+    TEdit* StorEdit = nullptr;
+    TStringGrid* Table = nullptr;
+
+    // Entry target and mode.
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* ElRadioButton = nullptr;
+    TRadioButton* ScRadioButton = nullptr;
+    TComboBox* XComboBox = nullptr;
+    TEdit* Edit6 = nullptr;
+
+    // One-operand transformations.
+    TButton* ChSignXButton = nullptr;
+    TButton* InvertXButton = nullptr;
+    TButton* SqrXButton = nullptr;
+    TButton* SqrtXButton = nullptr;
+    TButton* PiXButton = nullptr;
+    TButton* LogXButton = nullptr;
+    TButton* LnXButton = nullptr;
+    TButton* ExpXButton = nullptr;
+    TButton* SinhXButton = nullptr;
+    TButton* CoshXButton = nullptr;
+    TButton* TanhXButton = nullptr;
+    TButton* nFactXButton = nullptr;
+    TButton* SinXButton = nullptr;
+    TButton* CosXButton = nullptr;
+    TButton* TanXButton = nullptr;
+    TButton* ArcSinXButton = nullptr;
+    TButton* ArcCosXButton = nullptr;
+    TButton* ArcTanXButton = nullptr;
+    TButton* NormXbutton = nullptr;
+    TButton* InvNormXbutton = nullptr;
+
+    // Two-operand operations, moves and clearing.
+    TButton* PlusButton = nullptr;
+    TButton* MinusButton = nullptr;
+    TButton* MultiplyButton = nullptr;
+    TButton* DivideButton = nullptr;
+    TButton* XtoPowerYButton = nullptr;
+    TButton* MoveToXButton = nullptr;
+    TButton* MoveToYButton = nullptr;
+    TButton* MoveToStorButton = nullptr;
+    TButton* StoToXbutton = nullptr;
+    TButton* StoToYbutton = nullptr;
+    TButton* Button14 = nullptr;
+    TButton* ClearXButton = nullptr;
+    TButton* ClearYbutton = nullptr;
+    TButton* CX_Button = nullptr;
+    TButton* CY_button = nullptr;
+    TButton* ClearAllButton = nullptr;
+    TButton* ClrTableButton = nullptr;
+
+    // Keypad.
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* Button3 = nullptr;
+    TButton* Button4 = nullptr;
+    TButton* Button5 = nullptr;
+    TButton* Button6 = nullptr;
+    TButton* Button7 = nullptr;
+    TButton* Button8 = nullptr;
+    TButton* Button9 = nullptr;
+    TButton* Button10 = nullptr;
+    TButton* Button11 = nullptr;
+    TButton* Button12 = nullptr;
+    TButton* Button13 = nullptr;
+
+    TButton* HelpButton = nullptr;
+    TButton* FlowersButton = nullptr;
+
+    // Label boxes and frames.
+    TMemo* InterChangeMemo = nullptr;
+    TMemo* TransfXMemo = nullptr;
+    TMemo* Memo1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit7 = nullptr;
+    TEdit* Edit8 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* TransfXPanel = nullptr;
+    TPanel* OprerationsPanel = nullptr;
+
+    // Pictures.
+    TImage* Flower1Image = nullptr;
+    TImage* flower2Image = nullptr;
+    TImage* Flower3Image = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+
+    // Edit menu.
+    QMenu* Edit1 = nullptr;
+    QAction* Cut = nullptr;
+    QAction* Copy = nullptr;
+    QAction* Paste = nullptr;
+    QAction* Undo1 = nullptr;
+
+    // ---- State shared by the handlers ----
+    double WorkValue = 0;
+    double AngleArg = 0;
+    bool FirstInvalid = false;
+    bool SecondInvalid = false;
+    bool GonioUsed = false;
+    int StepCount = 0;
+    QString StepText;
+    QString EnterText;
+    QString ExitText;
+
+    // ---- Creation and button groups ----
+    void FormCreate();
+    void DisableXbuttons();
+    void EnableXbuttons();
+    const std::vector<QWidget*>& disableGroup() const { return disableGroup_; }
+    const std::vector<QWidget*>& enableGroup() const { return enableGroup_; }
+
+    // ---- Numbers and checks ----
+    double StringToFloat(const QString& text);
+    QString FloatToText(long double value) const; // the general number text
+    void CheckSingleX();
+    void CheckSingleY();
+    void CheckDouble();
+
+    // ---- Tracking table ----
+    void AdjustTable();
+    void ClrTableButtonClick();
+    void WriteAction(const QString& label); // the Action cell of the coming step
+    QString CellText(const QString& text);  // a box text as the table shows it
+
+    // ---- Two-operand operations, moves and clearing ----
+    void PlusButtonClick();
+    void MinusButtonClick();
+    void MultiplyButtonClick();
+    void DivideButtonClick();
+    void XtoPowerYButtonClick();
+    void InterChangeMemoClick();
+    void MoveToXButtonClick();
+    void MoveToYButtonClick();
+    void MoveToStorButtonClick();
+    void StoToXbuttonClick();
+    void StoToYbuttonClick();
+    void ClearXButtonClick();
+    void ClearYButtonClick();
+    void ClearAllButtonClick();
+    void ResultMemoChange();
+
+    // ---- One-operand transformations ----
+    void ChSignXButtonClick();
+    void InvertXButtonClick();
+    void SqrXButtonClick();
+    void SqrtXButtonClick();
+    void PiXButtonClick();
+    void LogXButtonClick();
+    void LnXButtonClick();
+    void ExpXButtonClick();
+    void SinhXButtonClick();
+    void CoshXButtonClick();
+    void TanhXButtonClick();
+    void nFactXButtonClick();
+    void SinXButtonClick();
+    void CosXButtonClick();
+    void TanXButtonClick();
+    void ArcSinXButtonClick();
+    void ArcCosXButtonClick();
+    void ArcTanXButtonClick();
+    void XComboBoxChange();
+    void NormXbuttonClick();
+    void InvNormXbuttonClick();
+
+    // ---- Entry ----
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button13Click();
+    void Button11Click();
+    void Button12Click();
+    void CX_ButtonClick();
+    void CY_ButtonClick();
+    void RadioButton1Click();
+    void ChangeButtonName();
+    void EditXEnter();
+    void EditYEnter();
+    void EditXExit();
+    void EditYExit();
+
+    // ---- Availability and modes ----
+    void EditXChange();
+    void EditYChange();
+    void ScRadioButtonClick();
+    void ElRadioButtonClick();
+
+    // ---- Window ----
+    void FlowersButtonClick();
+    void HelpButtonClick();
+    // Where closing the main window leads (the close window); set by the
+    // program's entry.
+    std::function<void()> OnCloseRequest;
+    std::function<void()> OnHelpRequest;
+
+    // True for a text that may hold a value: all but "", ".", "-" and "-.".
+    static bool IsUsable(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The transformation frame shared by the one-operand transformations.
+    struct Target {
+        TEdit* box;
+        bool isX;
+    };
+    Target EntryTarget() const;
+    bool CheckTarget(const Target& target);
+    enum class Guard { None, Guarded };
+    void Transform(const char* labelX, const char* labelY, const std::function<double(double)>& f,
+                   Guard guard = Guard::None, const char* message = nullptr,
+                   bool setsGonioUsed = false);
+    void ArcSineOrCosine(bool cosine);
+    void AppendDigit(const QString& character);
+    void RemoveLastCharacter(TEdit* box);
+    void EnterOperandBox(bool isX);
+    void ExitOperandBox(TEdit* box, const char* label);
+    void OperandChanged(bool isX);
+    template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
+
+    void CreateControls();
+    void CreateMenu();
+    void PlaceWindow();
+    void ConnectHandlers();
+    void UpdateEditActions();
+
+    QScrollArea* scroller_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<QWidget*> disableGroup_;
+    std::vector<QWidget*> enableGroup_;
+};
+
+} // namespace vantorel

@@ -1,0 +1,92 @@
+// Sine, cosine, tangent and their inverses in the chosen angle unit.
+#include "core/tform1.h"
+
+#include "numbers/extended_math.h"
+#include "toolkit/message_box.h"
+
+namespace vantorel {
+
+void TForm1::SinXButtonClick() {
+    Transform(
+        "sin(x)", "sin(y)",
+        [this](double v) {
+            AngleArg = toRadians(v, XComboBox->ItemIndex());
+            return sine(AngleArg);
+        },
+        Guard::None, nullptr, true);
+}
+
+void TForm1::CosXButtonClick() {
+    Transform(
+        "cos(x)", "cos(y)",
+        [this](double v) {
+            AngleArg = toRadians(v, XComboBox->ItemIndex());
+            return cosine(AngleArg);
+        },
+        Guard::None, nullptr, true);
+}
+
+void TForm1::TanXButtonClick() {
+    Transform(
+        "tan(x)", "tan(y)",
+        [this](double v) {
+            AngleArg = toRadians(v, XComboBox->ItemIndex());
+            return tangent(AngleArg);
+        },
+        Guard::None, nullptr, true);
+}
+
+void TForm1::ArcTanXButtonClick() {
+    Transform(
+        "arctan(x)", "arctan(y)",
+        [this](double v) { return fromRadians(arcTangent(v), XComboBox->ItemIndex()); },
+        Guard::None, nullptr, true);
+}
+
+// Arc sine and arc cosine take only -1 <= v <= 1; outside it they show their
+// range message and change nothing at all.
+void TForm1::ArcSineOrCosine(bool cosine) {
+    const Target target = EntryTarget();
+    if (!CheckTarget(target)) {
+        GonioUsed = true;
+        AdjustTable();
+        return;
+    }
+    const QString name = cosine ? QStringLiteral("arccos") : QStringLiteral("arcsin");
+    double v = StringToFloat(target.box->text());
+    if (v < -1 || v > 1) {
+        ShowMessage(
+            target.isX
+                ? QStringLiteral("The %1(x) function needs an x value between -1 and +1").arg(name)
+                : QStringLiteral("The %1(y) function needs a y value between -1 and +1").arg(name));
+        return;
+    }
+    v = StringToFloat(target.box->text());
+    WorkValue = cosine ? arcCosine(v) : arcSine(v);
+    WorkValue = fromRadians(WorkValue, XComboBox->ItemIndex());
+    target.box->SetText(FloatToText(WorkValue));
+    WriteAction(name + (target.isX ? QStringLiteral("(x)") : QStringLiteral("(y)")));
+    GonioUsed = true;
+    AdjustTable();
+}
+
+void TForm1::ArcSinXButtonClick() {
+    ArcSineOrCosine(false);
+}
+
+void TForm1::ArcCosXButtonClick() {
+    ArcSineOrCosine(true);
+}
+
+void TForm1::XComboBoxChange() {
+    const int unit = XComboBox->ItemIndex();
+    WriteAction(unit == 0   ? QStringLiteral("radian")
+                : unit == 1 ? QStringLiteral("degree")
+                            : QStringLiteral("grad"));
+    if (GonioUsed)
+        ShowMessage(QStringLiteral(" Please renew the value in the X or Y data box and click the "
+                                   "goniometric function needed"));
+    GonioUsed = false;
+}
+
+} // namespace vantorel

@@ -1,0 +1,143 @@
+// The controls of the calculator's windows, on Qt Widgets, with the event
+// semantics that the calculator's rules are written for:
+// - a change event on every change of text, by the user or the program,
+//   run to its end before the write returns, and none for an equal text;
+// - enter and exit events when the focus moves between controls of one
+//   window (not when another window takes the focus for a while);
+// - a click takes the focus before its handler runs (Qt's own behaviour);
+// - disabling the focused control moves the focus nowhere and so runs no
+//   other control's enter event.
+// Every handler runs through dispatch(), so faults never reach Qt.
+#pragma once
+
+#include "toolkit/dispatch.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace vantorel {
+
+// An edit box: x, y, the store and the label boxes.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+
+    // Writes the text; an equal text changes nothing and runs no event.
+    void SetText(const QString& text);
+
+    Handler OnChange;
+    Handler OnEnter;
+    Handler OnExit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+};
+
+// A memo: the result box and the multi-line label boxes. Its text is its
+// lines joined by line breaks.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+
+    QString text() const { return toPlainText(); }
+    void SetText(const QString& text);
+    void SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
+    QStringList lines() const;
+
+    Handler OnChange;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};
+
+// A push button. Space, Return and Enter click the focused button.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+    // The caption is drawn over several lines when it does not fit.
+    void setWordWrap(bool wrap);
+
+    Handler OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool wordWrap_ = false;
+};
+
+// A radio button; radio buttons on one parent exclude each other. OnClick
+// runs whenever the button becomes checked.
+class TRadioButton : public QRadioButton {
+public:
+    TRadioButton(const QString& caption, QWidget* parent);
+
+    Handler OnClick;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};
+
+// A drop-down combo box with an editable text. OnChange runs when the user
+// picks an item or edits the text.
+class TComboBox : public QComboBox {
+public:
+    TComboBox(const QStringList& items, QWidget* parent);
+
+    // The item whose text the box shows, or -1 when it shows no item's text.
+    int ItemIndex() const;
+
+    Handler OnChange;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+};
+
+// A raised panel, with an optional caption drawn at its centre.
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget* parent, const QString& caption = {});
+    QString caption() const { return caption_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+// A titled frame around radio buttons that are its siblings.
+class TRadioGroup : public QGroupBox {
+public:
+    TRadioGroup(const QString& title, QWidget* parent);
+};
+
+// A picture drawn at its natural size from the top-left corner and clipped
+// by its box. It loads its image the first time it is shown, takes no focus
+// and lets the mouse through.
+class TImage : public QLabel {
+public:
+    TImage(const QString& resource, QWidget* parent);
+    bool isLoaded() const { return loaded_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString resource_;
+    bool loaded_ = false;
+};
+
+} // namespace vantorel

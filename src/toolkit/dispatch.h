@@ -1,0 +1,16 @@
+// The one place where faults stop: every handler that an event runs is
+// called through dispatch(), so no exception crosses into Qt's event loop.
+#pragma once
+
+#include <functional>
+
+namespace vantorel {
+
+using Handler = std::function<void()>;
+
+// Runs the handler. A fault that escapes it is shown in the error box (its
+// message, with a full stop where the message ends in a letter) and the
+// floating-point state is reset, so the next operation starts clean.
+void dispatch(const Handler& handler) noexcept;
+
+} // namespace vantorel

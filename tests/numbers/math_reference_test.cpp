@@ -1,0 +1,230 @@
+// The extended-precision functions and the normal probability against
+// tables computed independently with 320-bit arithmetic (tools/*.py). Each
+// test prints the largest error it met, in ulps of double, and holds it to a
+// bound.
+#include "numbers/extended_math.h"
+#include "numbers/normal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vantorel;
+
+namespace {
+
+struct Row {
+    std::vector<std::string> words;
+    int line;
+
+    double number(std::size_t i) const {
+        double v = 0;
+        const std::string& w = words.at(i);
+        auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (error != std::errc() || end != w.data() + w.size())
+            ADD_FAILURE() << "line " << line << ": bad number " << w;
+        return v;
+    }
+};
+
+// Reads a whitespace-separated table; lines starting with '#' are comments.
+// Numbers are read with from_chars, which ignores the C library's locale.
+std::vector<Row> readTable(const std::string& name) {
+    std::ifstream in(std::string(VANTOREL_TESTDATA) + "/" + name);
+    EXPECT_TRUE(in.is_open()) << name;
+    std::vector<Row> rows;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        Row row{{}, number};
+        for (std::string w; words >> w;)
+            row.words.push_back(w);
+        rows.push_back(row);
+    }
+    EXPECT_FALSE(rows.empty()) << name;
+    return rows;
+}
+
+// The spacing of doubles at the exact value hi + lo (the finer spacing just
+// below a power of two when the value lies there).
+long double ulpAt(double hi, double lo) {
+    const double magnitude = std::fabs(hi);
+    if (magnitude < std::numeric_limits<double>::min())
+        return 0x1p-1074L;
+    long double ulp = std::ldexp(1.0L, std::ilogb(magnitude) - 52);
+    const bool powerOfTwo = std::ldexp(1.0, std::ilogb(magnitude)) == magnitude;
+    if (powerOfTwo && std::signbit(lo) != std::signbit(hi) && lo != 0 &&
+        magnitude > std::numeric_limits<double>::min())
+        ulp /= 2;
+    return ulp;
+}
+
+// |got - (hi + lo)| in ulps of double; an exact zero reference demands an
+// exact zero.
+long double ulpsOff(double got, double hi, double lo) {
+    if (hi == 0 && lo == 0)
+        return got == 0 ? 0.0L : std::numeric_limits<long double>::infinity();
+    const long double error = (static_cast<long double>(got) - hi) - lo;
+    return std::fabs(error) / ulpAt(hi, lo);
+}
+
+// Largest error per family of cases, with the case that gave it.
+class ErrorLog {
+public:
+    void add(const std::string& family, long double ulps, const std::string& where) {
+        auto& worst = worst_[family];
+        ++worst.count;
+        if (ulps >= worst.ulps) {
+            worst.ulps = ulps;
+            worst.where = where;
+        }
+    }
+    long double largest(const std::string& family) const { return worst_.at(family).ulps; }
+    void print(testing::Test& test) const {
+        for (const auto& [family, worst] : worst_) {
+            std::ostringstream text;
+            text << static_cast<double>(worst.ulps) << " ulp over " << worst.count << " cases, at "
+                 << worst.where;
+            std::cout << "[ largest  ] " << family << ": " << text.str() << "\n";
+            test.RecordProperty("largest_error_" + family, text.str());
+        }
+    }
+
+private:
+    struct Worst {
+        long double ulps = 0;
+        std::string where;
+        int count = 0;
+    };
+    std::map<std::string, Worst> worst_;
+};
+
+std::string describe(const Row& row) {
+    std::string text = "line " + std::to_string(row.line) + ":";
+    for (const auto& w : row.words)
+        text += " " + w;
+    return text;
+}
+
+} // namespace
+
+// x^y = 2^(y ln x log2 e), every step in extended precision. Its one rounding
+// error that grows with the result is that of u = y ln x log2 e: at most
+// about 1000 x 2^-63 near the ends of the double range, under half an ulp of
+// the result. With the final rounding the result stays within one ulp.
+TEST(ReferenceMath, Power) {
+    ErrorLog log;
+    for (const Row& row : readTable("math-power.txt")) {
+        const double got = power(row.number(0), row.number(1));
+        const long double ulps = ulpsOff(got, row.number(2), row.number(3));
+        log.add("power", ulps, describe(row));
+        EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
+    }
+    log.print(*this);
+}
+
+// Exponential, logarithms and hyperbolic functions in ulps of the exact
+// value. sinh and tanh of small arguments are the difference of two
+// extended exponentials near 1, so they carry an absolute error of a few
+// 2^-64 on purpose; there the bound grows by that cancellation.
+TEST(ReferenceMath, ExponentialLogarithmsHyperbolic) {
+    const std::map<std::string, std::function<double(double)>> functions{
+        {"exp", exponential},     {"ln", naturalLog},         {"log", commonLog},
+        {"sinh", hyperbolicSine}, {"cosh", hyperbolicCosine}, {"tanh", hyperbolicTangent}};
+    ErrorLog log;
+    for (const Row& row : readTable("math-unary.txt")) {
+        const std::string& name = row.words.at(0);
+        const double v = row.number(1);
+        const double hi = row.number(2);
+        const double lo = row.number(3);
+        const double got = functions.at(name)(v);
+        const long double ulps = ulpsOff(got, hi, lo);
+        long double bound = 1.0L;
+        std::string family = name;
+        if ((name == "sinh" || name == "tanh") && std::fabs(v) < 0.5) {
+            // e^|v| and e^-|v| are each within an ulp of extended (2^-63
+            // near 1), so the difference is within 2 x 2^-63 absolute.
+            bound += 0x1p-62L / std::fabs(v) / (ulpAt(hi, lo) / std::fabs(hi));
+            family += " (|v| < 0.5, cancellation)";
+        }
+        log.add(family, ulps, describe(row));
+        EXPECT_LE(ulps, bound) << describe(row) << " got " << got;
+    }
+    log.print(*this);
+    EXPECT_LE(log.largest("sinh"), 1.0L);
+    EXPECT_LE(log.largest("tanh"), 1.0L);
+}
+
+// Forward functions after the conversion of the argument to radians, and
+// inverse functions before and after the conversion of their result.
+TEST(ReferenceMath, Trigonometry) {
+    const std::map<std::string, std::function<double(double)>> forward{
+        {"sin", sine}, {"cos", cosine}, {"tan", tangent}};
+    const std::map<std::string, std::function<double(double)>> inverse{
+        {"asin", arcSine}, {"acos", arcCosine}, {"atan", arcTangent}};
+    const char* unitNames[] = {"radian", "degree", "grad"};
+    ErrorLog log;
+    for (const Row& row : readTable("math-trig.txt")) {
+        const std::string& name = row.words.at(0);
+        const int unit = static_cast<int>(row.number(1));
+        const double v = row.number(2);
+        const double got = forward.count(name) ? forward.at(name)(toRadians(v, unit))
+                                               : fromRadians(inverse.at(name)(v), unit);
+        const long double ulps = ulpsOff(got, row.number(3), row.number(4));
+        log.add(name + " " + unitNames[unit], ulps, describe(row));
+        EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
+    }
+    log.print(*this);
+}
+
+// The ascending product in extended precision, bit for bit.
+TEST(ReferenceMath, FactorialIsTheRoundedAscendingProduct) {
+    for (const Row& row : readTable("math-factorial.txt")) {
+        const auto n = static_cast<std::int64_t>(row.number(0));
+        const long double expected = static_cast<long double>(row.number(1)) + row.number(2);
+        EXPECT_EQ(factorial(n), expected) << describe(row);
+    }
+}
+
+// C(a) with every intermediate rounded to double. The reference forms the
+// power of two of the exponential correctly rounded; the platform's may be
+// an ulp of extended away, which moves C by at most one ulp of double, and
+// rarely.
+TEST(ReferenceMath, NormalC) {
+    ErrorLog log;
+    int differing = 0;
+    int count = 0;
+    for (const Row& row : readTable("normal-c.txt")) {
+        const double got = normalC(row.number(0));
+        const long double ulps = ulpsOff(got, row.number(1), 0);
+        log.add("C", ulps, describe(row));
+        EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
+        differing += got != row.number(1);
+        ++count;
+    }
+    log.print(*this);
+    std::cout << "[ C        ] " << differing << " of " << count << " differ from the reference\n";
+    EXPECT_LE(differing, count / 300);
+}
+
+// The search against an independent linear scan over the reference C values.
+TEST(ReferenceMath, NormalInverseOnTheProbabilityGrid) {
+    for (const Row& row : readTable("normal-inverse.txt")) {
+        const auto g = firstGridPointAbove(row.number(0));
+        ASSERT_TRUE(g.has_value()) << describe(row);
+        EXPECT_EQ(*g, row.number(1)) << describe(row);
+    }
+}
