@@ -9,7 +9,6 @@
 #include "numbers/faults.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace vantorel {

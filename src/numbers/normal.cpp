@@ -3,15 +3,13 @@
 // C follows the five-coefficient polynomial approximation with the
 // coefficients cut to five decimals. Each expression is evaluated in extended
 // precision with extended constants and each named intermediate is rounded
-// to double, so the results agree to the last bit with the calculator's
-// long-standing figures (C(0) = 0.50000165055, C(1.96) = 0.97500283232).
+// to double; so C(0) = 0.50000165055 and C(1.96) = 0.97500283232.
 #include "numbers/normal.h"
 
 #include "numbers/extended_math.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace vantorel {

@@ -1,0 +1,61 @@
+# Installs Debian packages that are missing, quietly; nothing when all are
+# there. Sourced by run.sh and test.sh.
+
+# What building and running the calculator needs.
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev fonts-liberation"
+# What the tests need on top.
+TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick"
+# What the benchmarks and the fuzzer need on top.
+BENCH_PACKAGES="libbenchmark-dev hyperfine clang libclang-rt-14-dev"
+
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    local log
+    log=$(mktemp)
+    if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+# A locale whose decimal separator is a comma, for the number tests.
+ensure_comma_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    $sudo locale-gen >/dev/null
+}
+
+# Configures (once) and builds a build folder quietly; shows the log on failure.
+build_quietly() {
+    local dir=$1
+    shift
+    local log
+    log=$(mktemp)
+    if [ ! -f "$dir/build.ninja" ]; then
+        if ! cmake -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+    fi
+    if ! cmake --build "$dir" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds, and runs the whole test suite
+# headless. Arguments go to ctest, e.g. `./test.sh -L unit`.
+#   --sanitize   build with address and undefined-behaviour sanitizers
+#                (in build/sanitize) and run the tests there
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+
+dir=build/test
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    shift
+    dir=build/sanitize
+    options=(-DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON)
+    export ASAN_OPTIONS=detect_leaks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+fi
+
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ensure_comma_locale
+build_quietly "$dir" "${options[@]}"
+cd "$dir"
+ctest --output-on-failure -j2 "$@"

@@ -1,0 +1,71 @@
+#include "fixture.h"
+
+#include "numbers/faults.h"
+#include "numbers/separator.h"
+
+#include <QApplication>
+
+namespace vantorel::testing {
+
+namespace {
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform warns about window hints it cannot pass on.
+void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        standardHandler(type, context, text);
+}
+} // namespace
+
+Calculator::Calculator() {
+    if (standardHandler == nullptr)
+        standardHandler = qInstallMessageHandler(quietOffscreenWarnings);
+    previous_ = setMessageSink(&boxes);
+    resetFloatingPointState();
+    setDecimalSeparator(U'.');
+    form_ = std::make_unique<TForm1>();
+    form_->ResultMemo->setFocus();
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qWarning("calculator window did not become active");
+}
+
+Calculator::~Calculator() {
+    form_.reset();
+    setMessageSink(previous_);
+}
+
+void Calculator::click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void Calculator::type(TEdit* box, const QString& text) {
+    click(box);
+    QTest::keyClicks(box, text);
+}
+
+void Calculator::keys(const QString& text) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClicks(target != nullptr ? target : form_.get(), text);
+}
+
+void Calculator::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : form_.get(), key, modifiers);
+}
+
+void Calculator::focus(QWidget* control) {
+    control->setFocus(Qt::MouseFocusReason);
+}
+
+QStringList Calculator::column(int n) {
+    QStringList cells;
+    for (int row = 0; row < 5; ++row)
+        cells << cell(n, row);
+    return cells;
+}
+
+} // namespace vantorel::testing

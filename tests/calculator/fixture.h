@@ -1,0 +1,59 @@
+// A fresh calculator window for each test, shown on the offscreen
+// platform and active, with every message and error box recorded instead
+// of opened. Drives the window as a user does: clicks move the focus,
+// keys go to the focused control.
+#pragma once
+
+#include "core/tform1.h"
+#include "toolkit/message_box.h"
+
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+namespace vantorel::testing {
+
+class RecordingMessages : public MessageSink {
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    void showError(const QString& text) override { errors << text; }
+    void clear() {
+        messages.clear();
+        errors.clear();
+    }
+    QStringList messages;
+    QStringList errors;
+};
+
+class Calculator {
+public:
+    Calculator();
+    ~Calculator();
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    TForm1& form() { return *form_; }
+    TForm1* operator->() { return form_.get(); }
+    RecordingMessages boxes;
+
+    // A mouse click at the control's centre: the control takes the focus
+    // on the press, as with a real mouse, and a button runs its handler.
+    void click(QWidget* control);
+    // Clicks into an operand box and types the text there.
+    void type(TEdit* box, const QString& text);
+    // Types into whatever has the focus.
+    void keys(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Puts the focus on a control as a click would, without clicking it.
+    void focus(QWidget* control);
+
+    // Shortcuts for the tracking table.
+    QString cell(int column, int row) { return form_->Table->cell(column, row); }
+    QStringList column(int n); // rows 0 to 4 of a column
+
+private:
+    std::unique_ptr<TForm1> form_;
+    MessageSink* previous_ = nullptr;
+};
+
+} // namespace vantorel::testing
