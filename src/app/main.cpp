@@ -1,8 +1,6 @@
-// The program: the main window, then the close and help windows, hidden,
-// then the event loop. It takes no arguments and reads no settings.
-#include "app/tform2.h"
-#include "app/tform3.h"
-#include "core/tform1.h"
+// The program's entry: no arguments, no settings, no files. The event loop
+// ends only through the close window, with exit code 0.
+#include "app/program.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/message_box.h"
@@ -10,36 +8,21 @@
 #include <QApplication>
 #include <QIcon>
 
-using namespace vantorel;
-
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
-    QApplication::setApplicationDisplayName(applicationTitle());
+    QApplication::setApplicationDisplayName(vantorel::applicationTitle());
     QApplication::setDesktopFileName(QStringLiteral("vantorel-calculator"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
     QApplication::setWindowIcon(icon);
 
-    resetFloatingPointState();
-    setDecimalSeparator(localeDecimalSeparator());
+    vantorel::resetFloatingPointState();
+    vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-    form1.OnCloseRequest = [&form2] {
-        form2.show();
-        form2.raise();
-        form2.activateWindow();
-    };
-    form1.OnHelpRequest = [&form3] {
-        if (!form3.isVisible())
-            form3.show();
-    };
-
-    form1.ResultMemo->setFocus();
-    form1.show();
+    vantorel::Program program;
+    program.start();
     QApplication::exec();
     return 0;
 }

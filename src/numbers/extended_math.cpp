@@ -145,6 +145,13 @@ double hyperbolicSine(double a) {
     if (std::fabs(a) <= 1e-16) {
         return 0.0;
     }
+    if (std::fabs(a) < 1.0) {
+        // e^a - e^-a from two exponentials near 1 would lose up to half the
+        // digits to cancellation (sinh 1e-10 would read 1.00000000006996E-10);
+        // with t = e^|a| - 1 the difference is t + t / (1 + t), exact in form.
+        const long double t = std::expm1(std::fabs(static_cast<long double>(a)));
+        return std::copysign(toDouble((t + t / (1.0L + t)) / 2.0L), a);
+    }
     const long double e1 = extendedExponential(a);
     const long double e2 = extendedExponential(-static_cast<long double>(a));
     return toDouble((e1 - e2) / 2.0L);
@@ -162,6 +169,12 @@ double hyperbolicCosine(double a) {
 double hyperbolicTangent(double a) {
     if (std::fabs(a) <= 1e-16) {
         return 0.0;
+    }
+    if (std::fabs(a) < 1.0) {
+        // As for sinh: with t = e^(2|a|) - 1, tanh |a| = t / (t + 2) keeps
+        // every digit where the quotient of the two sums would not.
+        const long double t = std::expm1(2.0L * std::fabs(static_cast<long double>(a)));
+        return std::copysign(toDouble(t / (t + 2.0L)), a);
     }
     // Both exponentials must exist in extended precision, so tanh overflows
     // once e^|a| leaves the extended range although its value stays below 1.
@@ -217,14 +230,22 @@ double tangent(double a) {
     return toDouble(std::tan(static_cast<long double>(a)));
 }
 
-double arcSine(double v) {
+namespace {
+// sqrt(1 - v^2) for |v| <= 1, formed as (1 - v)(1 + v): both factors are
+// exact in extended precision, so the root keeps its digits near |v| = 1,
+// where 1 - v * v would cancel them away.
+long double cosineOfArcSine(double v) {
     const long double x = v;
-    return toDouble(std::atan2(x, std::sqrt(1.0L - x * x)));
+    return std::sqrt((1.0L - x) * (1.0L + x));
+}
+} // namespace
+
+double arcSine(double v) {
+    return toDouble(std::atan2(static_cast<long double>(v), cosineOfArcSine(v)));
 }
 
 double arcCosine(double v) {
-    const long double x = v;
-    return toDouble(std::atan2(std::sqrt(1.0L - x * x), x));
+    return toDouble(std::atan2(cosineOfArcSine(v), static_cast<long double>(v)));
 }
 
 double arcTangent(double v) {

@@ -4,8 +4,18 @@
 
 namespace vantorel {
 
-EConvertError::EConvertError(std::string_view text)
-    : EMathError("'" + std::string(text) + "' is not a valid floating point value") {}
+namespace {
+std::string conversionMessage(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    return message;
+}
+} // namespace
+
+EConvertError::EConvertError(std::string_view text) : EMathError(conversionMessage(text)) {}
 
 std::string errorBoxText(std::string_view message) {
     std::string text(message);

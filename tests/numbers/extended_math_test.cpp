@@ -159,6 +159,20 @@ TEST(ExtendedMath, ExactEdgesOfTheOneOperandFunctions) {
     EXPECT_EQ(kExtendedPi, 0xC90FDAA22168C235p-62L);
 }
 
+TEST(ExtendedMath, HyperbolicFunctionsOfSmallArgumentsKeepTheirDigits) {
+    // Just above the cut at 1e-16 the difference of two exponentials near 1
+    // would cancel most digits; sinh and tanh of small arguments must show
+    // the argument itself where the true value agrees with it to 15 digits.
+    const std::pair<double, const char*> cases[] = {
+        {1e-10, "1E-10"}, {1e-15, "1E-15"}, {3e-16, "3E-16"}, {-2.5e-9, "-2.5E-9"}};
+    for (const auto& [a, shown] : cases) {
+        EXPECT_EQ(text(hyperbolicSine(a)), shown) << a;
+        EXPECT_EQ(text(hyperbolicTangent(a)), shown) << a;
+    }
+    EXPECT_EQ(text(hyperbolicSine(0.001)), "0.00100000016666668");
+    EXPECT_EQ(text(hyperbolicTangent(0.001)), "0.0009999996666668");
+}
+
 TEST(ExtendedMath, TrigonometryAsShown) {
     expectShown({
         {"sin 0", [] { return sine(0); }, "0"},

@@ -137,9 +137,7 @@ TEST(ReferenceMath, Power) {
 }
 
 // Exponential, logarithms and hyperbolic functions in ulps of the exact
-// value. sinh and tanh of small arguments are the difference of two
-// extended exponentials near 1, so they carry an absolute error of a few
-// 2^-64 on purpose; there the bound grows by that cancellation.
+// value, small arguments of sinh and tanh included.
 TEST(ReferenceMath, ExponentialLogarithmsHyperbolic) {
     const std::map<std::string, std::function<double(double)>> functions{
         {"exp", exponential},     {"ln", naturalLog},         {"log", commonLog},
@@ -152,16 +150,8 @@ TEST(ReferenceMath, ExponentialLogarithmsHyperbolic) {
         const double lo = row.number(3);
         const double got = functions.at(name)(v);
         const long double ulps = ulpsOff(got, hi, lo);
-        long double bound = 1.0L;
-        std::string family = name;
-        if ((name == "sinh" || name == "tanh") && std::fabs(v) < 0.5) {
-            // e^|v| and e^-|v| are each within an ulp of extended (2^-63
-            // near 1), so the difference is within 2 x 2^-63 absolute.
-            bound += 0x1p-62L / std::fabs(v) / (ulpAt(hi, lo) / std::fabs(hi));
-            family += " (|v| < 0.5, cancellation)";
-        }
-        log.add(family, ulps, describe(row));
-        EXPECT_LE(ulps, bound) << describe(row) << " got " << got;
+        log.add(name, ulps, describe(row));
+        EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
     log.print(*this);
     EXPECT_LE(log.largest("sinh"), 1.0L);

@@ -175,8 +175,7 @@ def trig_lines():
     inverse_args |= {0.0, 1.0, -1.0, 0.5, -0.5, 0.7071067811865476}
     atan_args = inverse_args | {signed(log_uniform(1e-20, 1e300)) for _ in range(80)}
     for v in sorted(inverse_args):
-        s = xf.xsqrt(xf.xsub(1, xf.xmul(v, v)))  # sqrt(1 - v^2) as the calculator forms it
-        for name, r in (("asin", mpmath.atan2(v, s)), ("acos", mpmath.atan2(s, v))):
+        for name, r in (("asin", mpmath.asin(mpf(v))), ("acos", mpmath.acos(mpf(v)))):
             for unit in (0, 1, 2):
                 value = r if unit == 0 else from_radians_exact(D(X(r)), unit)
                 lines.append(ref_line(f"{name} {unit} {fmt(v)}", value))
@@ -190,8 +189,7 @@ Trigonometric functions with the angle unit (0 radian, 1 degree, 2 grad).
 sin, cos, tan: the argument v is first turned into radians the way the
 calculator does it, (pi_ext * v) / 180 or / 200 in extended precision and
 rounded to double; the reference is the exact function of that double.
-asin, acos: sqrt(1 - v*v) is formed in extended precision as the calculator
-forms it; the reference is the exact two-argument arc tangent from there.
+asin, acos: the exact arc sine and arc cosine.
 atan: the exact arc tangent. For degree and grad the exact radian result is
 rounded (to extended, then double) and converted exactly: 180 r / pi_ext.
 Columns: function unit v hi lo. Made by tools/make_math_refs.py.

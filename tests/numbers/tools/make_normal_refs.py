@@ -17,7 +17,6 @@ grid g_i = i * 0.0001 - 1 with these C values.
 import os
 import random
 
-import mpmath
 from mpmath import mpf
 
 import xfloat as xf

@@ -1,0 +1,23 @@
+#include "app/program.h"
+
+namespace vantorel {
+
+Program::Program() {
+    Form1.OnCloseRequest = [this] {
+        Form2.show();
+        Form2.raise();
+        Form2.activateWindow();
+    };
+    Form1.OnHelpRequest = [this] {
+        // Shown if hidden; left where it is if already open.
+        if (!Form3.isVisible())
+            Form3.show();
+    };
+}
+
+void Program::start() {
+    Form1.ResultMemo->setFocus();
+    Form1.show();
+}
+
+} // namespace vantorel
