@@ -99,6 +99,7 @@ void TForm1::CreateControls() {
     scroller_->setWidgetResizable(false);
     scroller_->setFrameShape(QFrame::NoFrame);
     client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("Form1Client"));
     client_->setFixedSize(kClientWidth, kClientHeight);
     QColor background = QApplication::palette().color(QPalette::Window);
     QColor tint = QApplication::palette().color(QPalette::Inactive, QPalette::Highlight);

@@ -1,0 +1,4 @@
+# Operand entry, the entry target, the focus rules, button availability and
+# the two modes.
+vantorel_calculator_test(entry_test entry_test.cpp)
+vantorel_calculator_test(availability_test availability_test.cpp)

@@ -1,0 +1,132 @@
+// The program's windows: closing the main window shows the close window,
+// which ends the program; the help window.
+#include "app/program.h"
+#include "toolkit/message_box.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vantorel;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithOnlyTheMainWindow() {
+        Program p;
+        p.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Form1));
+        QVERIFY(p.Form1.isVisible());
+        QVERIFY(!p.Form2.isVisible());
+        QVERIFY(!p.Form3.isVisible());
+        QCOMPARE(p.Form2.windowTitle(), QStringLiteral("Close calculator"));
+        QCOMPARE(p.Form3.windowTitle(), QStringLiteral("Help form"));
+        QVERIFY(p.Form1.ResultMemo->hasFocus() || QApplication::focusWidget() == nullptr ||
+                QApplication::focusWidget() == p.Form1.ResultMemo);
+    }
+
+    void closingTheMainWindowShowsTheCloseWindow() {
+        Program p;
+        p.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Form1));
+        p.Form1.EditX->SetText(QStringLiteral("5"));
+        p.Form1.WriteAction(QStringLiteral("kept"));
+        p.Form1.AdjustTable();
+        QVERIFY(!p.Form1.close()); // refused
+        QVERIFY(p.Form1.isVisible());
+        QVERIFY(p.Form2.isVisible());
+        // Nothing of the calculator changed.
+        QCOMPARE(p.Form1.EditX->text(), QStringLiteral("5"));
+        QCOMPARE(p.Form1.StepCount, 1);
+        QVERIFY(p.Form1.PlusButton->isEnabled());
+        // Again: still one close window, still open.
+        QVERIFY(!p.Form1.close());
+        QVERIFY(p.Form2.isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().count(&p.Form2), 1);
+    }
+
+    void closeWindowContent() {
+        Program p;
+        const QStringList lines = p.Form2.Memo1->lines();
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0], QString());
+        QCOMPARE(lines[1], QStringLiteral(" Thank you for using the calculator"));
+        QCOMPARE(lines[2], QString());
+        for (int i = 3; i < 6; ++i)
+            QVERIFY(lines[i].startsWith(QStringLiteral("     ")) && lines[i].size() > 5);
+        QVERIFY(lines[3].contains(QLatin1Char('@')));
+        QVERIFY(lines[4].contains(QLatin1Char('@')));
+        QVERIFY(lines[5].contains(QStringLiteral(".example")));
+        QVERIFY(p.Form2.Memo1->isReadOnly());
+        QCOMPARE(p.Form2.FinishButton->text(), QStringLiteral("Finish"));
+        QCOMPARE(p.Form2.FinishButton->geometry(), QRect(145, 110, 57, 20));
+        QCOMPARE(p.Form2.Memo1->geometry(), QRect(8, 8, 193, 97));
+        // Finish keeps its distance from the right and bottom edges.
+        p.Form2.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Form2));
+        p.Form2.resize(p.Form2.width() + 40, p.Form2.height() + 30);
+        QTRY_COMPARE(p.Form2.FinishButton->geometry(), QRect(185, 140, 57, 20));
+    }
+
+    void finishEndsTheProgram() {
+        Program p;
+        p.start();
+        QVERIFY(!p.Form1.close());
+        QTimer::singleShot(0, p.Form2.FinishButton, [&p] { p.Form2.FinishButton->click(); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void finishWithTheHelpWindowOpen() {
+        Program p;
+        p.start();
+        p.Form1.HelpButton->click();
+        QVERIFY(p.Form3.isVisible());
+        QVERIFY(!p.Form1.close());
+        QTimer::singleShot(0, p.Form2.FinishButton, [&p] { p.Form2.FinishButton->click(); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheCloseWindowEndsTheProgram() {
+        Program p;
+        p.start();
+        QVERIFY(!p.Form1.close());
+        QTimer::singleShot(0, &p.Form2, [&p] { p.Form2.close(); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void helpWindow() {
+        Program p;
+        p.start();
+        const QStringList lines = p.Form3.Memo1->lines();
+        QCOMPARE(lines.size(), 41);
+        QCOMPARE(lines[0], QString());
+        QCOMPARE(lines[1], QStringLiteral(" Start by entering x and/or y data,"));
+        QCOMPARE(lines[13], QStringLiteral(" pi    = 3.14 . . . .  "));
+        QCOMPARE(lines[16], QStringLiteral(" x-/.y = divide by x by y"));
+        QCOMPARE(lines[32], QStringLiteral("          e.g.: x*(x-1)*(x-2) . . . . . *2"));
+        QCOMPARE(lines[34], QStringLiteral(" - Probability (prob) = probability according "));
+        QCOMPARE(lines[40], QStringLiteral(" larger than the given value."));
+        QVERIFY(p.Form3.Memo1->isReadOnly());
+        QCOMPARE(p.Form3.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        p.Form1.HelpButton->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Form3));
+        // Closing only hides it; it comes back where it was.
+        QScrollBar* bar = p.Form3.Memo1->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        QVERIFY(p.Form3.close());
+        QVERIFY(!p.Form3.isVisible());
+        QVERIFY(p.Form1.isVisible());
+        p.Form1.HelpButton->click();
+        QVERIFY(p.Form3.isVisible());
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(p.Form3.Memo1->lines().size(), 41);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
