@@ -45,14 +45,18 @@ QString TForm1::FloatToText(long double value) const {
     return QString::fromStdString(generalText(value, decimalSeparator()));
 }
 
-void TForm1::CheckSingleX() {
-    FirstInvalid = false;
+bool TForm1::ConvertInto(const TEdit* box, double& value) {
     try {
-        WorkValue = StringToFloat(EditX->text());
+        value = StringToFloat(box->text());
+        return true;
     } catch (const std::exception&) {
         resetFloatingPointState();
-        FirstInvalid = true;
+        return false; // value keeps what it held
     }
+}
+
+void TForm1::CheckSingleX() {
+    FirstInvalid = !ConvertInto(EditX, WorkValue);
     if (FirstInvalid) {
         ShowMessage(QStringLiteral("The value of X is not correct"));
         DisableXbuttons();
@@ -60,32 +64,15 @@ void TForm1::CheckSingleX() {
 }
 
 void TForm1::CheckSingleY() {
-    FirstInvalid = false;
-    try {
-        WorkValue = StringToFloat(EditY->text());
-    } catch (const std::exception&) {
-        resetFloatingPointState();
-        FirstInvalid = true;
-    }
+    FirstInvalid = !ConvertInto(EditY, WorkValue);
     if (FirstInvalid)
         ShowMessage(QStringLiteral("The value of Y is not correct"));
 }
 
 void TForm1::CheckDouble() {
-    FirstInvalid = false;
-    SecondInvalid = false;
-    try {
-        WorkValue = StringToFloat(EditX->text());
-    } catch (const std::exception&) {
-        resetFloatingPointState();
-        FirstInvalid = true;
-    }
-    try {
-        WorkValue = StringToFloat(EditY->text());
-    } catch (const std::exception&) {
-        resetFloatingPointState();
-        SecondInvalid = true;
-    }
+    // Both conversions always run: after two good operands WorkValue is y.
+    FirstInvalid = !ConvertInto(EditX, WorkValue);
+    SecondInvalid = !ConvertInto(EditY, WorkValue);
     if (FirstInvalid && SecondInvalid)
         ShowMessage(QStringLiteral("The values of X and Y are not correct"));
     else if (FirstInvalid)

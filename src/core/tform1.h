@@ -159,6 +159,8 @@ public:
     void CheckSingleX();
     void CheckSingleY();
     void CheckDouble();
+    // Converts a box's text into value; false (value unchanged) when it fails.
+    bool ConvertInto(const TEdit* box, double& value);
 
     // ---- Tracking table ----
     void AdjustTable();

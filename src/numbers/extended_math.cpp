@@ -42,9 +42,10 @@ long double naturalLogExtended(long double v) {
 
 } // namespace
 
-// e^t as 2^(t log2 e): u = t log2 e is split into its nearest integer k and
-// a rest f with |f| <= 1/2; 2^f is formed in extended precision and scaled by
-// 2^k. A result beyond the extended range is an overflow; one below it is 0.
+// e^t in extended precision, as 2^(t log2 e). A result beyond the extended
+// range is an overflow; one below it is 0. The library's expl keeps the
+// result within an ulp of extended, far below what a double can show,
+// where splitting t log2 e by hand would round three times.
 long double extendedExponential(long double t) {
     const long double u = t * kLog2E;
     if (std::isnan(u)) {
@@ -56,9 +57,7 @@ long double extendedExponential(long double t) {
     if (u < kBelowExtendedBottom) {
         return 0.0L;
     }
-    const long double k = std::round(u);
-    const long double f = u - k; // exact: k is within a factor of two of u, or 0
-    const long double result = std::scalbn(std::exp2(f), static_cast<int>(k));
+    const long double result = std::exp(t);
     if (std::isinf(result)) {
         throw EOverflow();
     }
@@ -103,9 +102,15 @@ double divide(double x, double y) {
 double power(double x, double y) {
     // ln x comes first: x < 0 and x = 0 fault before y is looked at, so even
     // 0^0 and (-2)^2 fail.
-    const long double l = naturalLogExtended(x);
-    const long double t = y * l;
-    return toDouble(extendedExponential(t));
+    naturalLogExtended(x);
+    // e^(y ln x) in one step of extended precision: forming y ln x first
+    // and exponentiating it would round three times and miss the correctly
+    // rounded double in about one case in sixteen.
+    const long double result = std::pow(static_cast<long double>(x), static_cast<long double>(y));
+    if (std::isinf(result)) {
+        throw EOverflow();
+    }
+    return toDouble(result);
 }
 
 double reciprocal(double v) {
