@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the calculator (Release) into build/package.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+
+ensure_packages $BUILD_PACKAGES dpkg-dev file
+build_quietly build/package -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF
+cd build/package
+log=$(mktemp)
+cpack -G DEB >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
+rm -f "$log"
+ls "$PWD"/*.deb
