@@ -128,7 +128,6 @@ void TForm1::CreateControls() {
     ResultMemo = memoBox(w, {}, 152, 288, 161, 24, 13, true);
     setBackground(ResultMemo, QApplication::palette().color(QPalette::Midlight), QPalette::Base);
     ResultMemo->setToolTip(QStringLiteral("here the result of the (x,y) operations is displayed"));
-    ResultMemo->setAccessibleName(QStringLiteral("result z"));
     MoveToXButton = button(w, QStringLiteral("z -> x"), 152, 320, 81, 25, 16);
     MoveToYButton = button(w, QStringLiteral("z -> y"), 240, 320, 73, 25, 16);
 
@@ -162,8 +161,6 @@ void TForm1::CreateControls() {
         }
         EditX->setToolTip(QStringLiteral("write here the value of x"));
         EditY->setToolTip(QStringLiteral("write here the value of y"));
-        EditX->setAccessibleName(QStringLiteral("x"));
-        EditY->setAccessibleName(QStringLiteral("y"));
         CX_Button = button(p, QStringLiteral("Cx"), 248, 8, 33, 25, 11);
         ClearXButton = button(p, QStringLiteral("clr x"), 288, 8, 41, 25, 13);
         CY_button = button(p, QStringLiteral("Cy"), 248, 40, 33, 25, 11);
@@ -183,7 +180,6 @@ void TForm1::CreateControls() {
         XComboBox->setFont(pixelFont(11));
         place(XComboBox, 248, 96, 57, 21);
         XComboBox->setToolTip(QStringLiteral("units for angles"));
-        XComboBox->setAccessibleName(QStringLiteral("angle unit"));
         Edit6 = labelBox(p, QStringLiteral(" <- angle unit"), 312, 96, 81, 24, 13);
         ArcSinXButton = button(p, QStringLiteral("arcsin(x)"), 8, 128, 73, 20, 13);
         ArcCosXButton = button(p, QStringLiteral("arccos(x)"), 88, 128, 73, 20, 13);
@@ -218,7 +214,6 @@ void TForm1::CreateControls() {
     Table = new TStringGrid(5, 2, w);
     Table->setFont(pixelFont(11));
     place(Table, 144, 360, 134, 108);
-    Table->setAccessibleName(QStringLiteral("tracking table"));
     ClrTableButton = button(w, QStringLiteral("clear table"), 0, 424, 137, 25, 16);
 
     Panel1 = new TPanel(w);
@@ -287,7 +282,6 @@ void TForm1::CreateControls() {
     place(StorEdit, 320, 288, 145, 21);
     StorEdit->setReadOnly(true);
     setBackground(StorEdit, QApplication::palette().color(QPalette::Midlight), QPalette::Base);
-    StorEdit->setAccessibleName(QStringLiteral("store s"));
     StoToYbutton = button(w, QStringLiteral("s -> y"), 472, 320, 81, 25, 16);
     StoToXbutton = button(w, QStringLiteral("s -> x"), 400, 320, 65, 25, 16);
     FlowersButton = button(w, QStringLiteral("Flowers"), 152, 0, 73, 38, 13);
@@ -412,6 +406,41 @@ void TForm1::CreateControls() {
     };
     for (const auto& [control, name] : named)
         control->setObjectName(QString::fromLatin1(name));
+
+    // What a screen reader says a control is. Buttons and radio buttons are
+    // named by their captions, which Qt follows as they change; the hints
+    // serve as descriptions.
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {EditX, "x"},
+        {EditY, "y"},
+        {ResultMemo, "result z"},
+        {StorEdit, "store s"},
+        {Table, "tracking table"},
+        {XComboBox, "angle unit"},
+        {Edit2, "result label"},
+        {Edit3, "operations label"},
+        {Edit4, "y label"},
+        {Edit5, "x label"},
+        {Edit6, "angle unit label"},
+        {Edit7, "tracking table label"},
+        {Edit8, "store label"},
+        {Memo1, "keypad hint"},
+        {TransfXMemo, "transformation target"},
+        {InterChangeMemo, "exchange label"},
+        {TransfXPanel, "transformations"},
+        {OprerationsPanel, "two-operand operations"},
+        {Panel1, "keypad"},
+        {Panel2, "mode"},
+        {RadioGroup1, "entry target"},
+        {RadioGroup2, "calculator mode"},
+    };
+    for (const auto& [control, name] : spoken)
+        control->setAccessibleName(QString::fromLatin1(name));
+    for (TImage* picture : {Flower1Image, flower2Image, Flower3Image, Image1, Image2, Image3})
+        picture->setAccessibleName(QStringLiteral("flowers"));
+    for (QWidget* control : client_->findChildren<QWidget*>())
+        if (!control->toolTip().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
 }
 
 void TForm1::PlaceWindow() {

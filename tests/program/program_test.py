@@ -12,11 +12,11 @@ import sys
 import time
 
 
-def start_xvfb():
+def start_xvfb(screen="1280x1024x24"):
     """Starts Xvfb on a free display and returns (process, display name)."""
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
          "-dpi", "96", "-nolisten", "tcp"],
         pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_fd)

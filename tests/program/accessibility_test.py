@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The calculator as a screen reader sees it: the real program under Xvfb
+on a private accessibility bus. Finds the controls by their accessible
+names, types x and y with real key events, clicks "x + y" with the real
+mouse, reads z and the new column of the tracking table, and ends the
+program through the close window.
+
+Usage: accessibility_test.py PATH-TO-vantorel-calculator
+"""
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from program_test import XClient, start_xvfb, wait_for_window, xdotool  # noqa: E402
+
+MARK = "VANTOREL_ON_PRIVATE_BUS"
+
+
+def on_private_bus():
+    """Runs this script again inside its own D-Bus session."""
+    if os.environ.get(MARK):
+        return True
+    env = dict(os.environ, **{MARK: "1"})
+    code = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
+    sys.exit(code)
+
+
+def poll(what, find, timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    raise AssertionError("not found: " + what)
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        yield from walk(child, depth + 1)
+
+
+def find(root, name, role=None):
+    import pyatspi
+    for node in walk(root):
+        try:
+            if node.name == name and (role is None or node.getRole() == role):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def centre(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(display, node):
+    x, y = centre(node)
+    xdotool(display, "mousemove", str(x), str(y))
+    xdotool(display, "click", "--delay", "30", "1")
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def main():
+    on_private_bus()
+    program = os.path.abspath(sys.argv[1])
+    xvfb, display = start_xvfb()
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    calculator = None
+    try:
+        time.sleep(0.5)
+        os.environ["DISPLAY"] = display
+        import pyatspi
+        calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+        main_window = wait_for_window(display, "Vantorel calculator")
+        xdotool(display, "windowfocus", "--sync", str(main_window))
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            for app in desktop:
+                if app is not None and app.name == "vantorel-calculator":
+                    return app
+            return None
+
+        app = poll("the calculator on the accessibility bus", application)
+        frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
+        x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
+        y = find(frame, "y", pyatspi.ROLE_TEXT)
+        z = find(frame, "result z")
+        table = find(frame, "tracking table", pyatspi.ROLE_TABLE)
+        plus = find(frame, "x + y", pyatspi.ROLE_PUSH_BUTTON)
+        for name, node in (("y", y), ("result z", z), ("tracking table", table),
+                           ("x + y", plus)):
+            assert node is not None, "no control named %r" % name
+        assert find(frame, "store s") is not None
+        # A combo box is read out by the item it shows, then its hint.
+        units = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+        assert [(n.name, n.description) for n in units] == [("radian", "units for angles")]
+        sqr = find(frame, "square(x)", pyatspi.ROLE_PUSH_BUTTON)
+        assert sqr is not None and sqr.description == "x-squared", "hint as description"
+        assert not sqr.getState().contains(pyatspi.STATE_ENABLED), "square(x) starts disabled"
+
+        click(display, x)
+        xdotool(display, "type", "--delay", "20", "2")
+        click(display, y)
+        xdotool(display, "type", "--delay", "20", "3")
+        # The caption-named buttons follow the entry target: now y.
+        poll("caption sqrt(y)", lambda: find(frame, "square(y)", pyatspi.ROLE_PUSH_BUTTON))
+        poll("x + y enabled", lambda: plus.getState().contains(pyatspi.STATE_ENABLED) or None)
+        click(display, plus)
+        poll("z = 5", lambda: text_of(z) == "5" or None)
+
+        cells = table.queryTable()
+
+        def column(c):
+            return [cells.getAccessibleAt(r, c).name for r in range(cells.nRows)]
+
+        poll("three step columns", lambda: cells.nColumns == 3 or None)
+        assert column(0) == ["     1", "2", "", "-> x", ""], column(0)
+        assert column(1) == ["     2", "2", "3", "-> y", ""], column(1)
+        assert column(2) == ["     3", "2", "3", "x+y", "5"], column(2)
+        print("z and the table read over the accessibility bus:", column(2))
+
+        # Closing the main window shows the close window; its Finish ends it.
+        client = XClient(display)
+        client.request_close(main_window)
+        client.close()
+        close_frame = poll("close window",
+                           lambda: find(app, "Close calculator"))
+        finish = poll("Finish", lambda: find(close_frame, "Finish", pyatspi.ROLE_PUSH_BUTTON))
+        click(display, finish)
+        code = calculator.wait(timeout=20)
+        assert code == 0, "exit code %d" % code
+        print("Finish ended the program with exit code 0")
+    finally:
+        if calculator is not None and calculator.poll() is None:
+            calculator.kill()
+            calculator.wait()
+        bus.terminate()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
