@@ -10,11 +10,15 @@ namespace vantorel::testing {
 namespace {
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform warns about window hints it cannot pass on.
+// The offscreen platform warns about window hints it cannot pass on, and
+// the font engine about scripts that no installed font shapes.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
-    if (!text.contains(QLatin1String("propagateSizeHints")))
-        standardHandler(type, context, text);
+    for (const char* noise : {"propagateSizeHints", "does not support raise",
+                              "OpenType support missing"})
+        if (text.contains(QLatin1String(noise)))
+            return;
+    standardHandler(type, context, text);
 }
 } // namespace
 

@@ -1,0 +1,198 @@
+// Thousands of random user events on one calculator, with a fixed seed:
+// clicks on enabled buttons, typed and pasted texts (garbage, huge and
+// non-ASCII included), focus moves, mode and angle-unit switches, menu
+// actions, clear table and clear all. Message and error boxes are answered
+// by the recorder. After every event the rules that always hold are checked.
+#include "fixture.h"
+
+#include "numbers/separator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+#include <cfenv>
+#include <random>
+
+using namespace vantorel;
+using vantorel::testing::Calculator;
+
+namespace {
+
+constexpr int kEvents = 4000;
+
+class RandomUser {
+public:
+    explicit RandomUser(unsigned seed) : random_(seed) {}
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+    // Mostly number-like texts, sometimes anything at all.
+    QString text() {
+        static const QStringList pieces = {
+            "0", "1", "2", "5", "9", "12", "3.5", ",", ".", "-", "+", "E", "e", "E-", "1E308",
+            "1E-320", "1E400", "1e4999", " ", "abc", "failed", "\t", "\u00e9", "\u0663",
+            "\U0001F600", "\u00f7", "1,000.5", "0.000000009", "9999999999", "-.", "170",
+            "0.025", "0.999999", "2e+", "\u202e", "\x01"};
+        QString out;
+        const int parts = 1 + below(4);
+        for (int i = 0; i < parts; ++i)
+            out += pieces[below(pieces.size())];
+        if (chance(0.02))
+            out = QString(20000 + below(20000), QChar(u"7.,e "[below(5)]));
+        if (chance(0.01)) {
+            out.clear();
+            for (int i = 0; i < 200; ++i)
+                out += QChar(static_cast<char16_t>(1 + below(0xD7FF)));
+        }
+        return out;
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+// Types any text, one key event per character; characters beyond printable
+// ASCII come as keys that carry only their text, as an input method sends.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thousandsOfRandomEvents() {
+        Calculator c;
+        TForm1& f = c.form();
+        RandomUser user(20261216);
+
+        // Right after each change rule, Button14 is on exactly when x or y
+        // holds a usable text. (Connected after the rule itself, so it runs
+        // after it.)
+        int changeRules = 0;
+        QString violation;
+        auto checkExchange = [&] {
+            ++changeRules;
+            const bool usable =
+                TForm1::IsUsable(f.EditX->text()) || TForm1::IsUsable(f.EditY->text());
+            if (f.Button14->isEnabled() != usable && violation.isEmpty())
+                violation = QStringLiteral("Button14 %1 with x '%2', y '%3'")
+                                .arg(f.Button14->isEnabled())
+                                .arg(f.EditX->text().left(20), f.EditY->text().left(20));
+        };
+        connect(f.EditX, &QLineEdit::textChanged, this, checkExchange);
+        connect(f.EditY, &QLineEdit::textChanged, this, checkExchange);
+
+        const QList<TButton*> buttons = f.findChildren<TButton*>();
+        const QList<QAction*> actions = {f.Cut, f.Copy, f.Paste, f.Undo1};
+        int clicks = 0, typed = 0, pasted = 0, moves = 0;
+
+        for (int event = 0; event < kEvents; ++event) {
+            switch (user.below(10)) {
+            case 0:
+            case 1:
+            case 2: { // a click on an enabled button
+                QList<TButton*> enabled;
+                for (TButton* b : buttons)
+                    if (b->isEnabled() && b->isVisible() && b != f.HelpButton)
+                        enabled << b;
+                c.click(enabled[user.below(enabled.size())]);
+                ++clicks;
+                break;
+            }
+            case 3:
+            case 4: { // typing into an operand box
+                TEdit* box = user.chance(0.5) ? f.EditX : f.EditY;
+                c.click(box);
+                if (user.chance(0.3))
+                    box->selectAll();
+                QString text = user.text().left(40);
+                typeText(box, text);
+                if (user.chance(0.3))
+                    c.key(Qt::Key_Backspace);
+                ++typed;
+                break;
+            }
+            case 5: { // pasting, from the keyboard or the menu
+                TEdit* box = user.chance(0.5) ? f.EditX : f.EditY;
+                QApplication::clipboard()->setText(user.text());
+                c.click(box);
+                if (user.chance(0.5))
+                    box->selectAll();
+                if (user.chance(0.5))
+                    c.key(Qt::Key_V, Qt::ControlModifier);
+                else
+                    f.Paste->trigger();
+                ++pasted;
+                break;
+            }
+            case 6: // the focus moves on
+                c.key(user.chance(0.7) ? Qt::Key_Tab : Qt::Key_Backtab);
+                ++moves;
+                break;
+            case 7: // modes, entry target and angle unit
+                switch (user.below(4)) {
+                case 0:
+                    c.click(user.chance(0.5) ? f.ScRadioButton : f.ElRadioButton);
+                    break;
+                case 1:
+                    c.click(user.chance(0.5) ? f.RadioButton1 : f.RadioButton2);
+                    break;
+                case 2:
+                    if (f.XComboBox->isEnabled())
+                        f.XComboBox->setCurrentIndex(user.below(3));
+                    break;
+                default:
+                    if (f.XComboBox->isEnabled()) {
+                        c.click(f.XComboBox);
+                        typeText(f.XComboBox->lineEdit(), user.text().left(8));
+                    }
+                    break;
+                }
+                break;
+            case 8: // the Edit menu on whatever has the focus
+                emit f.Edit1->aboutToShow();
+                actions[user.below(actions.size())]->trigger();
+                break;
+            default: // start again now and then
+                c.click(user.chance(0.7) ? f.ClrTableButton : f.ClearAllButton);
+                break;
+            }
+
+            const QString where = QStringLiteral("event %1").arg(event);
+            QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
+            QCOMPARE(f.Table->colCount(), std::max(f.StepCount, 1) + 1);
+            QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(),
+                     qPrintable(where));
+            QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
+                     qPrintable(where));
+            QVERIFY2(decimalSeparator() == U'.', qPrintable(where));
+            QCOMPARE(std::fegetround(), FE_TONEAREST);
+            QVERIFY2(!f.InterChangeMemo->isEnabled(), qPrintable(where));
+            QVERIFY2(f.PiXButton->isEnabled() && f.ClearAllButton->isEnabled(),
+                     qPrintable(where));
+        }
+        qInfo("%d events: %d clicks, %d typed, %d pasted, %d focus moves; %d change rules, "
+              "%lld messages, %lld error boxes, %d steps in the table",
+              kEvents, clicks, typed, pasted, moves, changeRules,
+              static_cast<long long>(c.boxes.messages.size()),
+              static_cast<long long>(c.boxes.errors.size()), f.StepCount);
+        QVERIFY(changeRules > 100);
+        QVERIFY(c.boxes.errors.size() > 0);
+    }
+};
+
+QTEST_MAIN(RandomUseTest)
+#include "random_use_test.moc"
