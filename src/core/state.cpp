@@ -1,6 +1,9 @@
 // The calculator's start state and its two button groups.
 #include "core/tform1.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 // The pictures live in the calculator's library; register them once.
 static void registerPictures() {
     Q_INIT_RESOURCE(images);
@@ -34,7 +37,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The window hides while it is destroyed, which moves the focus: the
+    // Edit menu must not be updated from a half-destroyed window.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    QObject::disconnect(QApplication::clipboard(), nullptr, this, nullptr);
+}
 
 void TForm1::FormCreate() {
     StepCount = 0;

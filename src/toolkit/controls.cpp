@@ -1,21 +1,113 @@
 #include "toolkit/controls.h"
 
-#include <QFocusEvent>
+#include "numbers/separator.h"
+
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <map>
 
 namespace vantorel {
 
 namespace {
 
-// Focus that comes or goes with a whole window (a message box opening,
-// another window clicked, the menu bar) is no move between controls.
-bool movesBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
+// The focused control of each window as the enter and exit events see it:
+// the control of that window that last took the focus. A window keeps its
+// control while another window (a message box, the help window), a menu or
+// the menu bar has the focus, and gets it back with the focus; so only a
+// move from one control of the window to another runs the exit event of the
+// one and the enter event of the other, whatever Qt names as the reason. A
+// click on a window that is not active moves the focus when the window
+// becomes active again, and runs the two events then.
+class FocusedControls : public QObject {
+public:
+    static FocusedControls& instance() {
+        static QPointer<FocusedControls> controls;
+        if (controls.isNull())
+            controls = new FocusedControls(QCoreApplication::instance());
+        return *controls;
+    }
+
+    // True, once, when the focus move that made `control` the focused one
+    // ran an event that opened another window (an error box from an exit
+    // event) and so outlived the mouse press that caused the move.
+    bool takeInterrupted(const QWidget* control) {
+        const bool interrupted = control == interruptedMove_;
+        if (interrupted)
+            interruptedMove_ = nullptr;
+        return interrupted;
+    }
+
+private:
+    explicit FocusedControls(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, &FocusedControls::focusChanged);
+    }
+
+    QWidget* focusedControl(QWidget* window) const {
+        const auto found = controls_.find(window);
+        return found == controls_.end() ? nullptr : found->second.data();
+    }
+
+    void setFocusedControl(QWidget* window, QWidget* control) {
+        if (controls_.insert_or_assign(window, control).second) // a new window
+            connect(window, &QObject::destroyed, this, [this, window] { controls_.erase(window); });
+    }
+
+    void focusChanged(QWidget* /*old*/, QWidget* now) {
+        // Another window took the focus while an event of this one ran.
+        if (running_ > 0 && (now == nullptr || now->window() != runningWindow_))
+            interrupted_ = true;
+        // No control: a window lost the focus or a disabled control gave it
+        // up. The menu bar: the user walks the menus with the keyboard.
+        if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr)
+            return;
+        QWidget* window = now->window();
+        QPointer<QWidget> previous = focusedControl(window);
+        if (previous == now)
+            return; // the focus came back with its window
+        setFocusedControl(window, now);
+
+        const bool outermost = running_++ == 0;
+        if (outermost) {
+            runningWindow_ = window;
+            interrupted_ = false;
+        }
+        if (auto* edit = dynamic_cast<TEdit*>(previous.data()))
+            dispatch(edit->OnExit);
+        // The exit event may have moved the focus on; then that move ran
+        // the enter event of the control that has it now.
+        if (focusedControl(window) == now)
+            if (auto* edit = dynamic_cast<TEdit*>(now))
+                dispatch(edit->OnEnter);
+        --running_;
+        if (outermost && interrupted_) {
+            interruptedMove_ = now;
+            // Only the mouse press that is being delivered may ask.
+            QTimer::singleShot(0, this, [this] { interruptedMove_ = nullptr; });
+        }
+    }
+
+    std::map<QWidget*, QPointer<QWidget>> controls_;
+    int running_ = 0;
+    QPointer<QWidget> runningWindow_;
+    bool interrupted_ = false;
+    QPointer<QWidget> interruptedMove_;
+};
+
+// A mouse press whose focus move opened a box (an error box from an exit
+// event) that the user has closed already. Qt delivers the release of such
+// a press to no control, whether the user let go of the mouse button on the
+// box or after it; a press taken now would leave the control drawn pressed
+// with no release to come. So the press is dropped, and the click with it.
+bool pressOutlivedByABox(const QWidget* control) {
+    return FocusedControls::instance().takeInterrupted(control);
 }
 
 } // namespace
@@ -40,6 +132,7 @@ VANTOREL_NO_FOCUS_JUMP(TComboBox, QComboBox)
 #undef VANTOREL_NO_FOCUS_JUMP
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    FocusedControls::instance();
     connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange); });
 }
 
@@ -48,16 +141,16 @@ void TEdit::SetText(const QString& text) {
         setText(text);
 }
 
-void TEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (movesBetweenControls(event))
-        dispatch(OnEnter);
-}
-
-void TEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    if (movesBetweenControls(event))
-        dispatch(OnExit);
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool decimalKey = (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) &&
+                            event->modifiers() == Qt::KeypadModifier;
+    if (decimalKey && !isReadOnly()) {
+        const char32_t separator = decimalSeparator();
+        insert(QString::fromUcs4(&separator, 1));
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -76,6 +169,7 @@ QStringList TMemo::lines() const {
 }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    FocusedControls::instance();
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { dispatch(OnClick); });
 }
@@ -85,14 +179,25 @@ void TButton::setWordWrap(bool wrap) {
     update();
 }
 
+// Return and Enter click at once, one click a key press (a held key
+// repeats), as Space does on its release.
 void TButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            animateClick();
+            event->accept();
+            click();
             return;
         }
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::mousePressEvent(QMouseEvent* event) {
+    if (pressOutlivedByABox(this)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 void TButton::paintEvent(QPaintEvent* event) {
@@ -111,21 +216,70 @@ void TButton::paintEvent(QPaintEvent* event) {
                      text().simplified());
 }
 
+namespace {
+
+// The radio buttons of one parent that exclude each other.
+QList<QRadioButton*> radioGroupOf(QWidget* button) {
+    QList<QRadioButton*> group;
+    if (button->parentWidget() == nullptr)
+        return group;
+    for (QRadioButton* r :
+         button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (r->autoExclusive())
+            group << r;
+    return group;
+}
+
+void setTabStop(QWidget* w, bool stop) {
+    const int policy = w->focusPolicy();
+    w->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
+
+} // namespace
+
+// The Tab key stops at the checked button of a group; the arrow keys move
+// the check inside the group.
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    FocusedControls::instance();
+    for (QRadioButton* r : radioGroupOf(this))
+        if (r != this && r->isChecked())
+            setTabStop(this, false);
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            dispatch(OnClick);
+        if (!checked)
+            return;
+        for (QRadioButton* r : radioGroupOf(this))
+            setTabStop(r, r == this);
+        dispatch(OnClick);
     });
 }
 
+void TRadioButton::mousePressEvent(QMouseEvent* event) {
+    if (pressOutlivedByABox(this)) {
+        event->accept();
+        return;
+    }
+    QRadioButton::mousePressEvent(event);
+}
+
 TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
+    FocusedControls::instance();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     addItems(items);
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { dispatch(OnChange); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { dispatch(OnChange); });
+}
+
+// A press that outlived a box would open the list after the box is gone.
+void TComboBox::mousePressEvent(QMouseEvent* event) {
+    if (pressOutlivedByABox(this)) {
+        event->accept();
+        return;
+    }
+    QComboBox::mousePressEvent(event);
 }
 
 int TComboBox::ItemIndex() const {

@@ -2,8 +2,10 @@
 // semantics that the calculator's rules are written for:
 // - a change event on every change of text, by the user or the program,
 //   run to its end before the write returns, and none for an equal text;
-// - enter and exit events when the focus moves between controls of one
-//   window (not when another window takes the focus for a while);
+// - enter and exit events when the focus moves from one control of a window
+//   to another, by a click, the Tab key or the program; none when another
+//   window, a menu or the menu bar takes the focus for a while, and none
+//   when the focus comes back from them to the control that had it;
 // - a click takes the focus before its handler runs (Qt's own behaviour);
 // - disabling the focused control moves the focus nowhere and so runs no
 //   other control's enter event.
@@ -33,12 +35,15 @@ public:
     void SetText(const QString& text);
 
     Handler OnChange;
+    // Run when the focus moves into the box from another control of its
+    // window, respectively out of it to another control.
     Handler OnEnter;
     Handler OnExit;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    // The decimal key of the numeric keypad types the current decimal
+    // separator into an editable box.
+    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
 
@@ -71,6 +76,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -79,7 +85,8 @@ private:
 };
 
 // A radio button; radio buttons on one parent exclude each other. OnClick
-// runs whenever the button becomes checked.
+// runs whenever the button becomes checked. The Tab key stops at the checked
+// button of a group; the arrow keys move the check inside it.
 class TRadioButton : public QRadioButton {
 public:
     TRadioButton(const QString& caption, QWidget* parent);
@@ -87,6 +94,7 @@ public:
     Handler OnClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
 
@@ -102,6 +110,7 @@ public:
     Handler OnChange;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
 

@@ -98,6 +98,7 @@ TStringGrid::TStringGrid(int rows, int columns, QWidget* parent)
     : QTableView(parent), cells_(new GridCells(rows, columns, this)) {
     setModel(cells_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false); // Tab leaves the grid for the next control
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

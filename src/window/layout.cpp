@@ -98,6 +98,7 @@ void TForm1::CreateControls() {
     scroller_ = new QScrollArea(this);
     scroller_->setWidgetResizable(false);
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus); // only its controls take the focus
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Form1Client"));
     client_->setFixedSize(kClientWidth, kClientHeight);
