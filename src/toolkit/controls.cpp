@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -162,6 +164,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TMemo::SetText(const QString& text) {
     if (text != toPlainText())
         setPlainText(text);
+}
+
+QMimeData* TMemo::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
 }
 
 QStringList TMemo::lines() const {

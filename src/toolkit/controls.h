@@ -62,6 +62,9 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    // Copies and drags carry the text alone, as the box shows it: no
+    // formatting for another program to pick up instead.
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 // A push button. Space, Return and Enter click the focused button.

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QMenu>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -401,6 +402,8 @@ private slots:
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
         f.Copy->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
+        // Plain text only, nothing formatted.
+        QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
     }
 
     void menuDisabledOnOtherControls() {
