@@ -24,24 +24,15 @@ void TForm1::ExpXButtonClick() {
 }
 
 void TForm1::SinhXButtonClick() {
-    Transform("sinh(x)", "sinh(y)", [this](double v) {
-        AngleArg = toRadians(v, XComboBox->ItemIndex());
-        return hyperbolicSine(AngleArg);
-    });
+    AngleFunction("sinh(x)", "sinh(y)", hyperbolicSine, false);
 }
 
 void TForm1::CoshXButtonClick() {
-    Transform("cosh(x)", "cosh(y)", [this](double v) {
-        AngleArg = toRadians(v, XComboBox->ItemIndex());
-        return hyperbolicCosine(AngleArg);
-    });
+    AngleFunction("cosh(x)", "cosh(y)", hyperbolicCosine, false);
 }
 
 void TForm1::TanhXButtonClick() {
-    Transform("tanh(x)", "tanh(y)", [this](double v) {
-        AngleArg = toRadians(v, XComboBox->ItemIndex());
-        return hyperbolicTangent(AngleArg);
-    });
+    AngleFunction("tanh(x)", "tanh(y)", hyperbolicTangent, false);
 }
 
 void TForm1::nFactXButtonClick() {

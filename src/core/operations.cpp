@@ -43,22 +43,21 @@ void TForm1::InterChangeMemoClick() {
     AdjustTable();
 }
 
-void TForm1::MoveToXButtonClick() {
-    EditX->SetText(ResultMemo->text());
+void TForm1::MoveResultTo(TEdit* box, const char* label) {
+    box->SetText(ResultMemo->text());
     ResultMemo->SetText(QString());
-    WriteAction(QStringLiteral("z->x"));
+    WriteAction(QString::fromLatin1(label));
     AdjustTable();
     MoveToXButton->setEnabled(false);
     MoveToYButton->setEnabled(false);
 }
 
+void TForm1::MoveToXButtonClick() {
+    MoveResultTo(EditX, "z->x");
+}
+
 void TForm1::MoveToYButtonClick() {
-    EditY->SetText(ResultMemo->text());
-    ResultMemo->SetText(QString());
-    WriteAction(QStringLiteral("z->y"));
-    AdjustTable();
-    MoveToXButton->setEnabled(false);
-    MoveToYButton->setEnabled(false);
+    MoveResultTo(EditY, "z->y");
 }
 
 void TForm1::MoveToStorButtonClick() {

@@ -270,6 +270,14 @@ private:
     void EnterOperandBox(bool isX);
     void ExitOperandBox(TEdit* box, const char* label);
     void OperandChanged(bool isX);
+    // The operand's clearing pair and the elementary transformations; in
+    // scientific mode the whole enable group.
+    void EnableOperandButtons(bool isX);
+    void MoveResultTo(TEdit* box, const char* label);
+    // A function of an angle in the chosen unit; the trigonometric ones mark
+    // GonioUsed, the hyperbolic ones do not.
+    void AngleFunction(const char* labelX, const char* labelY, double (*f)(double),
+                       bool setsGonioUsed);
     template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
 
     void CreateControls();

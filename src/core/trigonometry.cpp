@@ -6,34 +6,28 @@
 
 namespace vantorel {
 
-void TForm1::SinXButtonClick() {
+// The argument in the chosen unit, turned into radians first.
+void TForm1::AngleFunction(const char* labelX, const char* labelY, double (*f)(double),
+                           bool setsGonioUsed) {
     Transform(
-        "sin(x)", "sin(y)",
-        [this](double v) {
+        labelX, labelY,
+        [this, f](double v) {
             AngleArg = toRadians(v, XComboBox->ItemIndex());
-            return sine(AngleArg);
+            return f(AngleArg);
         },
-        Guard::None, nullptr, true);
+        Guard::None, nullptr, setsGonioUsed);
+}
+
+void TForm1::SinXButtonClick() {
+    AngleFunction("sin(x)", "sin(y)", sine);
 }
 
 void TForm1::CosXButtonClick() {
-    Transform(
-        "cos(x)", "cos(y)",
-        [this](double v) {
-            AngleArg = toRadians(v, XComboBox->ItemIndex());
-            return cosine(AngleArg);
-        },
-        Guard::None, nullptr, true);
+    AngleFunction("cos(x)", "cos(y)", cosine);
 }
 
 void TForm1::TanXButtonClick() {
-    Transform(
-        "tan(x)", "tan(y)",
-        [this](double v) {
-            AngleArg = toRadians(v, XComboBox->ItemIndex());
-            return tangent(AngleArg);
-        },
-        Guard::None, nullptr, true);
+    AngleFunction("tan(x)", "tan(y)", tangent);
 }
 
 void TForm1::ArcTanXButtonClick() {

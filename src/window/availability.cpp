@@ -4,17 +4,21 @@
 
 namespace vantorel {
 
+void TForm1::EnableOperandButtons(bool isX) {
+    (isX ? CX_Button : CY_button)->setEnabled(true);
+    (isX ? ClearXButton : ClearYbutton)->setEnabled(true);
+    ChSignXButton->setEnabled(true);
+    InvertXButton->setEnabled(true);
+    SqrXButton->setEnabled(true);
+    SqrtXButton->setEnabled(true);
+    if (ScRadioButton->isChecked())
+        EnableXbuttons();
+}
+
 void TForm1::OperandChanged(bool isX) {
     const bool usable = IsUsable((isX ? EditX : EditY)->text());
     if (usable) {
-        (isX ? CX_Button : CY_button)->setEnabled(true);
-        (isX ? ClearXButton : ClearYbutton)->setEnabled(true);
-        ChSignXButton->setEnabled(true);
-        InvertXButton->setEnabled(true);
-        SqrXButton->setEnabled(true);
-        SqrtXButton->setEnabled(true);
-        if (ScRadioButton->isChecked())
-            EnableXbuttons();
+        EnableOperandButtons(isX);
     } else {
         DisableXbuttons();
     }

@@ -121,14 +121,7 @@ void TForm1::ChangeButtonName() {
 }
 
 void TForm1::EnterOperandBox(bool isX) {
-    (isX ? CX_Button : CY_button)->setEnabled(true);
-    (isX ? ClearXButton : ClearYbutton)->setEnabled(true);
-    ChSignXButton->setEnabled(true);
-    InvertXButton->setEnabled(true);
-    SqrXButton->setEnabled(true);
-    SqrtXButton->setEnabled(true);
-    if (ScRadioButton->isChecked())
-        EnableXbuttons();
+    EnableOperandButtons(isX);
     if (IsUsable((isX ? EditY : EditX)->text()))
         Button14->setEnabled(true);
     EnterText = (isX ? EditX : EditY)->text();
