@@ -19,15 +19,15 @@ void TForm1::AngleFunction(const char* labelX, const char* labelY, double (*f)(d
 }
 
 void TForm1::SinXButtonClick() {
-    AngleFunction("sin(x)", "sin(y)", sine);
+    AngleFunction("sin(x)", "sin(y)", sine, true);
 }
 
 void TForm1::CosXButtonClick() {
-    AngleFunction("cos(x)", "cos(y)", cosine);
+    AngleFunction("cos(x)", "cos(y)", cosine, true);
 }
 
 void TForm1::TanXButtonClick() {
-    AngleFunction("tan(x)", "tan(y)", tangent);
+    AngleFunction("tan(x)", "tan(y)", tangent, true);
 }
 
 void TForm1::ArcTanXButtonClick() {
