@@ -6,7 +6,7 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mes
 # What the tests need on top.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi"
 # What the benchmarks and the fuzzer need on top.
-BENCH_PACKAGES="libbenchmark-dev hyperfine clang libclang-rt-14-dev"
+BENCH_PACKAGES="libbenchmark-dev hyperfine clang libclang-rt-14-dev xvfb xauth python3 dbus-daemon libxdamage1"
 
 ensure_packages() {
     local missing=()

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build/bench) and runs them, printing
+# the figures. docs/performance.md explains them and keeps the latest.
+#   ./bench.sh              everything below, in this order
+#   ./bench.sh startup      start-up time and memory against a baseline
+#                           program, in a private Xvfb
+#   ./bench.sh phases       where the start-up time goes, phase by phase
+#   ./bench.sh numbers      the number library
+#   ./bench.sh calculator   the slowest handlers and the tracking table
+# Arguments after the part go to the program that measures, e.g.
+#   ./bench.sh startup --runs 21
+#   ./bench.sh numbers --benchmark_filter=writeNumber
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+
+part=${1:-all}
+if [ $# -gt 0 ]; then
+    shift
+fi
+case $part in
+all | startup | phases | numbers | calculator) ;;
+*)
+    sed -n '2,12p' "$0" >&2
+    exit 2
+    ;;
+esac
+if [ "$part" = all ] && [ $# -gt 0 ]; then
+    echo "Arguments go with one part only: ./bench.sh PART ARGUMENTS" >&2
+    exit 2
+fi
+
+ensure_packages $BUILD_PACKAGES $BENCH_PACKAGES
+dir=build/bench
+build_quietly "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_BENCHMARKS=ON -DVANTOREL_TESTS=OFF
+
+# A private X server and session bus, as a desktop session has both.
+headless() {
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" dbus-run-session -- "$@"
+}
+
+run_startup() {
+    echo "== Start-up: calculator against an empty window of the same size"
+    python3 bench/startup.py "$dir/src/vantorel-calculator" "$dir/bench/startup-baseline" "$@"
+}
+run_phases() {
+    echo "== Start-up phases of the calculator"
+    headless "$dir/bench/startup_phases" "$@" 2>&1 |
+        grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints -e "^dbus-daemon\["
+}
+run_numbers() {
+    echo "== Number library"
+    "$dir/bench/numbers_bench" "$@"
+}
+run_calculator() {
+    echo "== Handlers and tracking table (offscreen; processor time)"
+    "$dir/bench/calculator_bench" --benchmark_counters_tabular=true "$@"
+}
+
+if [ "$part" = all ]; then
+    run_startup
+    run_phases
+    run_numbers
+    run_calculator
+else
+    "run_$part" "$@"
+fi

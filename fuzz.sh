@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes reading and writing number texts: builds the libFuzzer target with
+# clang and the address and undefined-behaviour sanitizers in build/fuzz,
+# and runs it for SECONDS (default 60) on a copy of the seed corpus
+# fuzz/corpus in build/fuzz/corpus (inputs found earlier are kept there).
+#   ./fuzz.sh 600
+# A failing input is written to build/fuzz/crash-* (or timeout-*, oom-*);
+# run build/fuzz/fuzz/number_text_fuzz FILE to see it again.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+
+seconds=${1:-60}
+if ! [[ $seconds =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 [SECONDS]" >&2
+    exit 2
+fi
+
+ensure_packages $BUILD_PACKAGES $BENCH_PACKAGES
+dir=build/fuzz
+build_quietly "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_FUZZ=ON -DVANTOREL_GUI=OFF \
+    -DVANTOREL_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
+mkdir -p "$dir/corpus"
+cp -n fuzz/corpus/* "$dir/corpus/"
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# -timeout: a single input that takes 10 s counts as a hang.
+exec "$dir/fuzz/number_text_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$dir/" "$dir/corpus"
