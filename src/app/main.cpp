@@ -9,6 +9,8 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // The classic, unthemed look of the controls; also the cheapest to draw.
+    QApplication::setStyle(QStringLiteral("windows"));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     QApplication::setApplicationDisplayName(vantorel::applicationTitle());

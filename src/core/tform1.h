@@ -251,6 +251,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The transformation frame shared by the one-operand transformations.
@@ -288,6 +289,7 @@ private:
 
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
+    bool sized_ = false;
     std::vector<QWidget*> disableGroup_;
     std::vector<QWidget*> enableGroup_;
 };

@@ -2,9 +2,49 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 
 namespace vantorel {
+
+namespace {
+
+// The fixed first column: its width never depends on its texts, so its size
+// hint need not measure them again after every new step column.
+class FixedColumn : public QHeaderView {
+public:
+    explicit FixedColumn(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override {
+        return {TStringGrid::kColumnWidth + TStringGrid::kGridLine,
+                count() * (TStringGrid::kRowHeight + TStringGrid::kGridLine)};
+    }
+};
+
+// Cells drawn with one text each: the fixed row's background, the
+// selection, the text from the left. Cheaper than a styled item's layout,
+// which matters since the grid repaints whole when it scrolls by a column.
+class PlainCells : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {TStringGrid::kColumnWidth, TStringGrid::kRowHeight};
+    }
+};
+
+} // namespace
 
 GridCells::GridCells(int rows, int columns, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), columns_(columns) {}
@@ -97,6 +137,8 @@ Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
 TStringGrid::TStringGrid(int rows, int columns, QWidget* parent)
     : QTableView(parent), cells_(new GridCells(rows, columns, this)) {
     setModel(cells_);
+    setItemDelegate(new PlainCells(this));
+    setVerticalHeader(new FixedColumn(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves the grid for the next control
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -450,6 +450,17 @@ void TForm1::PlaceWindow() {
     move(207, 126);
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (sized_)
+        return;
+    sized_ = true;
+    // The menu bar's height is known for sure only now, with the style and
+    // fonts in force: make the client area exactly the content's size.
+    const QSize around = size() - scroller_->size();
+    resize(QSize(kClientWidth, kClientHeight) + around);
+}
+
 void TForm1::CreateMenu() {
     Edit1 = menuBar()->addMenu(QStringLiteral("Edit"));
     struct Item {
