@@ -21,17 +21,6 @@ bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
     return std::find(list.begin(), list.end(), w) != list.end();
 }
 
-// Every control outside the disable group that takes input: no rule ever
-// turns one of them off.
-std::vector<QWidget*> neverDisabled(TForm1& f) {
-    return {f.PiXButton,     f.ClearAllButton, f.ClrTableButton, f.Button1,      f.Button2,
-            f.Button3,       f.Button4,        f.Button5,        f.Button6,      f.Button7,
-            f.Button8,       f.Button9,        f.Button10,       f.Button11,     f.Button12,
-            f.Button13,      f.HelpButton,     f.FlowersButton,  f.RadioButton1, f.RadioButton2,
-            f.ElRadioButton, f.ScRadioButton,  f.EditX,          f.EditY,        f.ResultMemo,
-            f.StorEdit,      f.Table};
-}
-
 std::vector<QWidget*> twoOperandButtons(TForm1& f) {
     return {f.PlusButton, f.MinusButton, f.MultiplyButton, f.DivideButton, f.XtoPowerYButton};
 }
@@ -180,7 +169,7 @@ private slots:
                         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
                 QCOMPARE(f.Button14->isEnabled(), usableText(other));
             }
-            verifyAll(neverDisabled(f), true, "never disabled");
+            verifyAll(vantorel::testing::neverDisabled(f), true, "never disabled");
             QVERIFY(!f.InterChangeMemo->isEnabled());
         }
     }

@@ -14,13 +14,22 @@ QtMessageHandler standardHandler = nullptr;
 // the font engine about scripts that no installed font shapes.
 void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
-    for (const char* noise : {"propagateSizeHints", "does not support raise",
-                              "OpenType support missing"})
+    for (const char* noise :
+         {"propagateSizeHints", "does not support raise", "OpenType support missing"})
         if (text.contains(QLatin1String(noise)))
             return;
     standardHandler(type, context, text);
 }
 } // namespace
+
+std::vector<QWidget*> neverDisabled(TForm1& f) {
+    return {f.PiXButton,     f.ClearAllButton, f.ClrTableButton, f.Button1,      f.Button2,
+            f.Button3,       f.Button4,        f.Button5,        f.Button6,      f.Button7,
+            f.Button8,       f.Button9,        f.Button10,       f.Button11,     f.Button12,
+            f.Button13,      f.HelpButton,     f.FlowersButton,  f.RadioButton1, f.RadioButton2,
+            f.ElRadioButton, f.ScRadioButton,  f.EditX,          f.EditY,        f.ResultMemo,
+            f.StorEdit,      f.Table};
+}
 
 Calculator::Calculator() {
     if (standardHandler == nullptr)

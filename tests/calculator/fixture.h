@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace vantorel::testing {
 
@@ -24,6 +25,10 @@ public:
     QStringList messages;
     QStringList errors;
 };
+
+// Every control outside the disable group that takes input: no rule ever
+// turns one of them off.
+std::vector<QWidget*> neverDisabled(TForm1& f);
 
 class Calculator {
 public:

@@ -33,10 +33,12 @@ public:
     // Mostly number-like texts, sometimes anything at all.
     QString text() {
         static const QStringList pieces = {
-            "0", "1", "2", "5", "9", "12", "3.5", ",", ".", "-", "+", "E", "e", "E-", "1E308",
-            "1E-320", "1E400", "1e4999", " ", "abc", "failed", "\t", "\u00e9", "\u0663",
-            "\U0001F600", "\u00f7", "1,000.5", "0.000000009", "9999999999", "-.", "170",
-            "0.025", "0.999999", "2e+", "\u202e", "\x01"};
+            "0",          "1",      "2",        "5",           "9",          "12",
+            "3.5",        ",",      ".",        "-",           "+",          "E",
+            "e",          "E-",     "1E308",    "1E-320",      "1E400",      "1e4999",
+            " ",          "abc",    "failed",   "\t",          "\u00e9",     "\u0663",
+            "\U0001F600", "\u00f7", "1,000.5",  "0.000000009", "9999999999", "-.",
+            "170",        "0.025",  "0.999999", "2e+",         "\u202e",     "\x01"};
         QString out;
         const int parts = 1 + below(4);
         for (int i = 0; i < parts; ++i)
@@ -62,8 +64,7 @@ void typeText(QWidget* widget, const QString& text) {
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
             QTest::keyClick(widget, ch.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 }
 
@@ -174,15 +175,13 @@ private slots:
             const QString where = QStringLiteral("event %1").arg(event);
             QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
             QCOMPARE(f.Table->colCount(), std::max(f.StepCount, 1) + 1);
-            QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(),
-                     qPrintable(where));
+            QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(), qPrintable(where));
             QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
                      qPrintable(where));
             QVERIFY2(decimalSeparator() == U'.', qPrintable(where));
             QCOMPARE(std::fegetround(), FE_TONEAREST);
             QVERIFY2(!f.InterChangeMemo->isEnabled(), qPrintable(where));
-            QVERIFY2(f.PiXButton->isEnabled() && f.ClearAllButton->isEnabled(),
-                     qPrintable(where));
+            QVERIFY2(f.PiXButton->isEnabled() && f.ClearAllButton->isEnabled(), qPrintable(where));
         }
         qInfo("%d events: %d clicks, %d typed, %d pasted, %d focus moves; %d change rules, "
               "%lld messages, %lld error boxes, %d steps in the table",

@@ -11,20 +11,7 @@
 using namespace vantorel;
 using vantorel::testing::Calculator;
 
-namespace {
-
-// Every button, radio button and box of the window that is no member of the
-// disable group.
-std::vector<QWidget*> outsideDisableGroup(TForm1& f) {
-    return {f.PiXButton,     f.ClearAllButton, f.ClrTableButton, f.Button1,      f.Button2,
-            f.Button3,       f.Button4,        f.Button5,        f.Button6,      f.Button7,
-            f.Button8,       f.Button9,        f.Button10,       f.Button11,     f.Button12,
-            f.Button13,      f.HelpButton,     f.FlowersButton,  f.RadioButton1, f.RadioButton2,
-            f.ElRadioButton, f.ScRadioButton,  f.EditX,          f.EditY,        f.ResultMemo,
-            f.StorEdit,      f.Table};
-}
-
-} // namespace
+namespace {} // namespace
 
 class StateTest : public QObject {
     Q_OBJECT
@@ -38,7 +25,7 @@ private slots:
         QCOMPARE(f.enableGroup().size(), std::size_t(26));
         for (QWidget* w : f.disableGroup())
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-        for (QWidget* w : outsideDisableGroup(f))
+        for (QWidget* w : vantorel::testing::neverDisabled(f))
             QVERIFY(w->isEnabled());
         QVERIFY(!f.InterChangeMemo->isEnabled());
         for (const QString& text :

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QMenu>
-#include <QMimeData>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vantorel;
