@@ -287,6 +287,12 @@ private:
     void ConnectHandlers();
     void UpdateEditActions();
 
+public:
+    enum class EditAction { Cut, Copy, Paste, Undo };
+    // Runs an Edit menu action on the focused box of this window, if any.
+    void ApplyEditAction(EditAction action);
+
+private:
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     bool sized_ = false;

@@ -487,55 +487,48 @@ void TForm1::CreateMenu() {
     }
     // The boxes' own key handling serves the shortcuts while a box has the
     // focus; the actions serve the menu.
-    auto onFocused = [this](auto lineAction, auto memoAction) {
-        return [this, lineAction, memoAction] {
-            QWidget* focused = QApplication::focusWidget();
-            if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-                if (client_->isAncestorOf(line))
-                    lineAction(line);
-            } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
-                if (client_->isAncestorOf(memo))
-                    memoAction(memo);
-            }
-            UpdateEditActions();
-        };
-    };
-    connect(Cut, &QAction::triggered, this,
-            onFocused(
-                [](QLineEdit* e) {
-                    if (!e->isReadOnly())
-                        e->cut();
-                },
-                [](QPlainTextEdit* m) {
-                    if (!m->isReadOnly())
-                        m->cut();
-                }));
-    connect(Copy, &QAction::triggered, this,
-            onFocused([](QLineEdit* e) { e->copy(); }, [](QPlainTextEdit* m) { m->copy(); }));
-    connect(Paste, &QAction::triggered, this,
-            onFocused(
-                [](QLineEdit* e) {
-                    if (!e->isReadOnly())
-                        e->paste();
-                },
-                [](QPlainTextEdit* m) {
-                    if (!m->isReadOnly())
-                        m->paste();
-                }));
-    connect(Undo1, &QAction::triggered, this,
-            onFocused(
-                [](QLineEdit* e) {
-                    if (!e->isReadOnly())
-                        e->undo();
-                },
-                [](QPlainTextEdit* m) {
-                    if (!m->isReadOnly())
-                        m->undo();
-                }));
+    connect(Cut, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Cut); });
+    connect(Copy, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Copy); });
+    connect(Paste, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Paste); });
+    connect(Undo1, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Undo); });
     connect(Edit1, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { UpdateEditActions(); });
+}
+
+namespace {
+// An Edit menu action on an edit box or a memo; only Copy may touch a
+// read-only box.
+template <typename Box> void applyTo(Box* box, TForm1::EditAction action) {
+    if (action != TForm1::EditAction::Copy && box->isReadOnly())
+        return;
+    switch (action) {
+    case TForm1::EditAction::Cut:
+        box->cut();
+        break;
+    case TForm1::EditAction::Copy:
+        box->copy();
+        break;
+    case TForm1::EditAction::Paste:
+        box->paste();
+        break;
+    case TForm1::EditAction::Undo:
+        box->undo();
+        break;
+    }
+}
+} // namespace
+
+void TForm1::ApplyEditAction(EditAction action) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && client_->isAncestorOf(focused)) {
+        if (auto* line = qobject_cast<QLineEdit*>(focused))
+            applyTo(line, action);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused))
+            applyTo(memo, action);
+    }
+    UpdateEditActions();
 }
 
 void TForm1::UpdateEditActions() {
