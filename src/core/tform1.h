@@ -240,6 +240,9 @@ public:
     // ---- Window ----
     void FlowersButtonClick();
     void HelpButtonClick();
+    enum class EditAction { Cut, Copy, Paste, Undo };
+    // Runs an Edit menu action on the focused box of this window, if any.
+    void ApplyEditAction(EditAction action);
     // Where closing the main window leads (the close window); set by the
     // program's entry.
     std::function<void()> OnCloseRequest;
@@ -286,13 +289,6 @@ private:
     void PlaceWindow();
     void ConnectHandlers();
     void UpdateEditActions();
-
-public:
-    enum class EditAction { Cut, Copy, Paste, Undo };
-    // Runs an Edit menu action on the focused box of this window, if any.
-    void ApplyEditAction(EditAction action);
-
-private:
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     bool sized_ = false;
