@@ -16,46 +16,36 @@ namespace vantorel {
 namespace {
 
 constexpr long double kLn2 = std::numbers::ln2_v<long double>;
-constexpr long double kLog2E = std::numbers::log2e_v<long double>;
 
 // 2^63: the first magnitude at which the trigonometric functions give up,
 // and the first double that no longer fits a signed 64-bit integer.
 constexpr double kTwoTo63 = 0x1p63;
 
-// Binary exponents beyond which a power of two is certainly outside the
-// extended range (largest finite value just below 2^16384, smallest denormal
-// 2^-16445). Testing against them first keeps the integer part of the
-// exponent far inside int before it is converted.
-constexpr long double kBeyondExtendedTop = 16400.0L;
-constexpr long double kBelowExtendedBottom = -16500.0L;
-
-// ln v as ln 2 x log2 v, the way the extended log instruction forms it.
-long double naturalLogExtended(long double v) {
+// The faults of a logarithm: invalid for v < 0, division by zero for 0.
+void checkLogOperand(long double v) {
     if (std::isnan(v) || v < 0.0L) {
         throw EInvalidOp();
     }
     if (v == 0.0L) {
         throw EZeroDivide();
     }
+}
+
+// ln v as ln 2 x log2 v, the way the extended log instruction forms it.
+long double naturalLogExtended(long double v) {
+    checkLogOperand(v);
     return kLn2 * std::log2(v);
 }
 
 } // namespace
 
-// e^t in extended precision, as 2^(t log2 e). A result beyond the extended
-// range is an overflow; one below it is 0. The library's expl keeps the
-// result within an ulp of extended, far below what a double can show,
-// where splitting t log2 e by hand would round three times.
+// e^t in extended precision. A result beyond the extended range is an
+// overflow; one below it is 0. The library's expl keeps the result within an
+// ulp of extended, far below what a double can show, where forming
+// 2^(t log2 e) by hand would round three times.
 long double extendedExponential(long double t) {
-    const long double u = t * kLog2E;
-    if (std::isnan(u)) {
+    if (std::isnan(t)) {
         throw EInvalidOp();
-    }
-    if (u > kBeyondExtendedTop) {
-        throw EOverflow();
-    }
-    if (u < kBelowExtendedBottom) {
-        return 0.0L;
     }
     const long double result = std::exp(t);
     if (std::isinf(result)) {
@@ -100,9 +90,9 @@ double divide(double x, double y) {
 }
 
 double power(double x, double y) {
-    // ln x comes first: x < 0 and x = 0 fault before y is looked at, so even
+    // The faults of ln x come first: x < 0 and x = 0 fail whatever y, so even
     // 0^0 and (-2)^2 fail.
-    naturalLogExtended(x);
+    checkLogOperand(x);
     // e^(y ln x) in one step of extended precision: forming y ln x first
     // and exponentiating it would round three times and miss the correctly
     // rounded double in about one case in sixteen.

@@ -38,8 +38,8 @@ double hyperbolicSine(double a);   // |a| <= 1e-16 gives 0
 double hyperbolicCosine(double a); // |a| <= 1e-16 gives 1
 double hyperbolicTangent(double a);
 
-// e^t in extended precision, formed as 2^(t log2 e) like exponential():
-// EOverflow beyond the extended range, 0 below it. Not rounded to double.
+// e^t in extended precision, as exponential() forms it: EOverflow beyond the
+// extended range, 0 below it. Not rounded to double.
 long double extendedExponential(long double t);
 
 // Angle units: 0 radian, 1 degree, 2 grad, anything else radian.

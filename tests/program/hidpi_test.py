@@ -34,6 +34,13 @@ def screenshot(program, display, scale, path):
         calculator.wait()
 
 
+def rmse(a, b):
+    """The normalised root-mean-square difference (0..1) of two pictures."""
+    result = subprocess.run(["compare", "-metric", "RMSE", a, b, "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split("(")[1].split(")")[0])
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="hidpi-")
@@ -53,9 +60,7 @@ def main():
     # controls in the same places (text renders a little differently).
     down = os.path.join(out, "scale2-down.png")
     subprocess.run(["convert", two, "-resize", "%dx%d!" % (w1, h1), down], check=True)
-    result = subprocess.run(["compare", "-metric", "RMSE", one, down, "null:"],
-                            capture_output=True, text=True)
-    normalised = float(result.stderr.split("(")[1].split(")")[0])
+    normalised = rmse(one, down)
     print("difference after scaling down (RMSE, 0..1): %.4f" % normalised)
     assert normalised < 0.08, "layout differs at scale 2"
     # Sharp: the large window has real detail at its own size, not a blown-up
@@ -63,9 +68,7 @@ def main():
     # downscale by almost nothing).
     blurred = os.path.join(out, "scale2-blurred.png")
     subprocess.run(["convert", down, "-resize", "%dx%d!" % (w2, h2), blurred], check=True)
-    result = subprocess.run(["compare", "-metric", "RMSE", two, blurred, "null:"],
-                            capture_output=True, text=True)
-    detail = float(result.stderr.split("(")[1].split(")")[0])
+    detail = rmse(two, blurred)
     print("detail beyond the small window's (RMSE, 0..1): %.4f" % detail)
     assert detail > 0.01, "the large window looks blown up, not drawn at its size"
 
