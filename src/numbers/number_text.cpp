@@ -163,14 +163,15 @@ std::string fixedText(long double value, char32_t separator) {
                       fraction.find_first_not_of('0') != std::string::npos;
         }
     }
+    const bool minus = value < 0 && nonZero; // no sign on a result shown as zero
     std::string out;
-    if (value < 0 && nonZero)
+    if (minus)
         out += '-';
     out += whole;
     appendUtf8(out, separator);
     out += fraction;
     // Width 8 in characters (the separator may take several bytes).
-    const std::size_t shown = (value < 0 && nonZero ? 1 : 0) + whole.size() + 1 + fraction.size();
+    const std::size_t shown = (minus ? 1 : 0) + whole.size() + 1 + fraction.size();
     if (shown < 8)
         out.insert(0, 8 - shown, ' ');
     return out;
