@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks (Release, in build/bench) and runs them, printing
 # the figures. docs/performance.md explains them and keeps the latest.
 #   ./bench.sh              everything below, in this order

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes reading and writing number texts: builds the libFuzzer target with
 # clang and the address and undefined-behaviour sanitizers in build/fuzz,
 # and runs it for SECONDS (default 60) on a copy of the seed corpus

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the tests need, builds, and runs the whole test suite
 # headless. Arguments go to ctest, e.g. `./test.sh -L unit`.
 #   --sanitize   build with address and undefined-behaviour sanitizers

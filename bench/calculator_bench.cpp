@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's window on the offscreen platform: the slowest handlers
 // and the cost of one logged step as the tracking table grows.
 //

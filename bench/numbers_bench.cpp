@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number library: reading number texts, the three ways of writing
 // them, and the normal probability with its inverse search.
 #include "numbers/extended_math.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up time and memory of the calculator against a baseline program.
 
 Runs a private Xvfb and a private D-Bus session bus (as a desktop session

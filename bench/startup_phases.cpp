@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the calculator's start-up time goes: the program's steps timed one
 // by one in a single process, the one-time costs (style, font database)
 // taken out first, then parts of the main window built again warm, next to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Logged steps on a tracking table that already holds COLUMNS step
 // columns, for counting instructions, which other load on the machine does
 // not change:

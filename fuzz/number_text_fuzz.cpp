@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target for reading and writing number texts.
 //
 // Input: the first byte picks the decimal separator; the rest is a text to

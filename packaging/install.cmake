@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` lays out, and the Debian package built from it.
 include(GNUInstallDirs)
 

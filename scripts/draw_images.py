@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the calculator's decorative flower pictures and its application icon.
 
 Run from anywhere:  /usr/bin/python3 scripts/draw_images.py

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs Debian packages that are missing, quietly; nothing when all are
 # there. Sourced by run.sh and test.sh.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes a screenshot of the main window under a private Xvfb, for the
 # README: docs/screenshot.png. Run after a build (./run.sh or ./test.sh).
 #   scripts/screenshot.sh [PROGRAM] [OUTPUT]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry: no arguments, no settings, no files. The event loop
 // ends only through the close window, with exit code 0.
 #include "app/program.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three windows of the program and how they meet: the main window,
 // the close window and the help window, created in this order, the latter
 // two hidden. Closing the main window shows the close window; "Help"

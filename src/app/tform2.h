@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The close window: thanks the user; "Finish" or closing it ends the program.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Operations on two operands, the moves between x, y, z and s, and clearing.
 #include "core/tform1.h"
 

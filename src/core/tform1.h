@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window of the calculator and all of its logic.
 //
 // The controls are the calculator's registers: x is the text of EditX, y of

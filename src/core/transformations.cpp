@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transformation frame and the elementary transformations of the entry
 // target: sign change, reciprocal, square, square root and pi.
 #include "core/tform1.h"

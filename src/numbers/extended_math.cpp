@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Extended-precision arithmetic with explicit fault detection.
 //
 // Every function works on long double (the x86-64 80-bit format) and rounds

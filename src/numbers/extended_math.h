@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Extended-precision arithmetic with the calculator's fault rules.
 //
 // Values are computed as long double (64-bit significand on x86-64) and

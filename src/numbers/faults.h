@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults of the calculator's arithmetic and number reading.
 //
 // Every fault carries the message that the error box shows. The handlers of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The normal probability C(a) and the grid search that inverts it.
 //
 // C follows the five-coefficient polynomial approximation with the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The standard normal probability by the five-coefficient polynomial
 // approximation, and its inverse on a grid of step 0.0001.
 #pragma once

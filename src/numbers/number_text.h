@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing numbers as text. All forms round the exact binary value first to
 // 18 significant digits (half to even) and then to the digits shown (half
 // up), and use the given decimal separator.

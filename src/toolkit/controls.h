@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the calculator's windows, on Qt Widgets, with the event
 // semantics that the calculator's rules are written for:
 // - a change event on every change of text, by the user or the program,

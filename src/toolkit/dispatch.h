@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one place where faults stop: every handler that an event runs is
 // called through dispatch(), so no exception crosses into Qt's event loop.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes of the calculator: the plain message box with an OK button
 // and the error box of a fault. Everything goes through one sink, which the
 // tests replace with a recorder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A string grid: cells addressed by (column, row), a column count, and a
 // fixed first row and first column drawn in the header style. Column 0
 // stays in place when the grid scrolls sideways. The grid keeps the text

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which buttons are offered: the rules run on every change of an operand
 // text, and the elementary and scientific modes.
 #include "core/tform1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering operands: the keypad, the clearing keys, the entry target and the
 // rules that run when the focus enters or leaves an operand box.
 #include "core/tform1.h"

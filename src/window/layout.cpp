@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's look: every control at its place, with its font,
 // colour, tab order and hint; the Edit menu; the pictures; and the window's
 // own events.

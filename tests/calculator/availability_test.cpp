@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which buttons are offered: the change rules of the operand boxes after
 // every change of text, whatever made it, and the two calculator modes.
 #include "fixture.h"

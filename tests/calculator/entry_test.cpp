@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering operands: the keypad and its clearing keys, the entry target and
 // its captions, the enter and exit rules of the operand boxes with real
 // focus moves (mouse, Tab, other windows, the menu bar), and the keyboard.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh calculator window for each test, shown on the offscreen
 // platform and active, with every message and error box recorded instead
 // of opened. Drives the window as a user does: clicks move the focus,

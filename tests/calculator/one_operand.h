@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the tests of the one-operand transformations: one click of a
 // transformation button on a prepared window, described as a table row, and
 // a sweep of a button over a table of high-precision reference values.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-operand operations, the moves between x, y, z and s, and the
 // clearing buttons, driven through the window as a user drives them; and
 // the power checked against a correctly rounded reference table.

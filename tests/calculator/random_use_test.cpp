@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random user events on one calculator, with a fixed seed:
 // clicks on enabled buttons, typed and pasted texts (garbage, huge and
 // non-ASCII included), focus moves, mode and angle-unit switches, menu

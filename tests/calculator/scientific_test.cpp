@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transformations of the scientific mode: logarithms, exponential,
 // hyperbolic functions, factorial, and the normal probability with its
 // inverse, driven through the window's buttons.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's windows: closing the main window shows the close window,
 // which ends the program; the help window.
 #include "app/program.h"

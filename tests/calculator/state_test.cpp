@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's start state, its button groups, the operand checks and
 // the tracking table.
 #include "fixture.h"

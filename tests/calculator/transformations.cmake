@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The one-operand transformations through the window: the frame, the
 # elementary and angle functions, and the logarithms, hyperbolic functions,
 # factorial and normal probability. The angle functions and the functions of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transformation frame, the elementary transformations (sign change,
 // reciprocal, square, square root, pi) and the angle functions with their
 // units, driven through the window's buttons.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's look: places, sizes, parents, fonts, colours, tab
 // order and hints; the Edit menu; the flower pictures.
 #include "fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Edge cases and faults of the extended-precision functions: the figures
 // the calculator shows (as 15-digit general text) and every fault with the
 // operands that must raise it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test entry point that adopts the locale of the environment, so that the
 // same tests run once under "C" and once under a comma-decimal locale.
 #include <clocale>

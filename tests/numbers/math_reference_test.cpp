@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The extended-precision functions and the normal probability against
 // tables computed independently with 320-bit arithmetic (tools/*.py). Each
 // test prints the largest error it met, in ulps of double, and holds it to a

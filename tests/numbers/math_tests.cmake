@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Extended-precision math and the normal probability: edge cases, faults,
 # and comparisons with the high-precision tables in data/ (made by the
 # scripts in tools/).

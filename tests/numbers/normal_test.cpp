@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The normal probability C(a), the probability of exceedance, and the grid
 // search, which must return exactly what a plain linear scan returns.
 #include "numbers/normal.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing numbers: the general text, the table's exponent form and the
 // fixed form of the probabilities, with either separator.
 #include "numbers/number_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing numbers against independent reference tables: each
 // line is a 64-bit pattern and a text (see tests/data/refdata/README.md).
 #include "numbers/faults.h"

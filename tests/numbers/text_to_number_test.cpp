@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading numbers: the accepted form, rounding, range and the separator.
 #include "numbers/faults.h"
 #include "numbers/text_to_number.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The calculator as a screen reader sees it: the real program under Xvfb
 on a private accessibility bus. Finds the controls by their accessible
 names, types x and y with real key events, clicks "x + y" with the real

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """At a scale factor of 2 the main window is twice as large and laid out the
 same: screenshots of the real program under Xvfb at scale 1 and 2, the
 second scaled down and compared with the first.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built calculator in a real X server of its own (Xvfb): it starts and
 shows its window, a close request shows the close window, and "Finish" or
 closing the close window ends the program with exit code 0.

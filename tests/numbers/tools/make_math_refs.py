@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the reference tables of the extended-precision functions.
 
 Run with Debian's /usr/bin/python3 and python3-mpmath from this folder:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Exact rounding helpers for the reference generators.
 
 mpmath numbers are exact binary fractions; these helpers round them the way
