@@ -7,82 +7,73 @@
 
 #include "numbers/faults.h"
 #include "numbers/number_text.h"
+#include "numbers/operand_reading.h"
 #include "numbers/separator.h"
-#include "numbers/text_to_number.h"
 #include "toolkit/message_box.h"
+
+#include <string>
 
 namespace vantorel {
 
-namespace {
-
-double convert(const QString& text) {
-    return textToDouble(text.toStdString(), decimalSeparator());
-}
-
-// Puts the separator back however the conversion ends.
-class SeparatorRestorer {
-public:
-    SeparatorRestorer() : saved_(decimalSeparator()) {}
-    ~SeparatorRestorer() { setDecimalSeparator(saved_); }
-    SeparatorRestorer(const SeparatorRestorer&) = delete;
-    SeparatorRestorer& operator=(const SeparatorRestorer&) = delete;
-
-private:
-    char32_t saved_;
-};
-
-} // namespace
-
-double TForm1::StringToFloat(const QString& text) {
-    try {
-        return convert(text);
-    } catch (const EConvertError&) {
-        // One retry with the other of the two usual separators, so that
-        // 1,5 and 1.5 both read as 1.5 whatever the locale says.
-        SeparatorRestorer restore;
-        setDecimalSeparator(decimalSeparator() == U',' ? U'.' : U',');
-        return convert(text);
-    }
+double TForm1::StringToFloat(const QString& text) const {
+    const std::string utf8 = text.toStdString();
+    return valueOrFault(readOperandText(utf8, decimalSeparator()), utf8);
 }
 
 QString TForm1::FloatToText(long double value) const {
     return QString::fromStdString(generalText(value, decimalSeparator()));
 }
 
-bool TForm1::ConvertInto(const TEdit* box, double& value) {
-    try {
-        value = StringToFloat(box->text());
-        return true;
-    } catch (const std::exception&) {
+std::optional<double> TForm1::ReadOperand(const TEdit* box) const {
+    const NumberReading reading = readOperandText(box->text().toStdString(), decimalSeparator());
+    if (!reading.ok()) {
         resetFloatingPointState();
-        return false; // value keeps what it held
+        return std::nullopt;
     }
+    return reading.value;
 }
 
-void TForm1::CheckSingleX() {
-    FirstInvalid = !ConvertInto(EditX, WorkValue);
-    if (FirstInvalid) {
+std::optional<double> TForm1::CheckSingleX() {
+    const std::optional<double> x = ReadOperand(EditX);
+    FirstInvalid = !x;
+    if (x) {
+        WorkValue = *x;
+    } else {
         ShowMessage(QStringLiteral("The value of X is not correct"));
         DisableXbuttons();
     }
+    return x;
 }
 
-void TForm1::CheckSingleY() {
-    FirstInvalid = !ConvertInto(EditY, WorkValue);
-    if (FirstInvalid)
+std::optional<double> TForm1::CheckSingleY() {
+    const std::optional<double> y = ReadOperand(EditY);
+    FirstInvalid = !y;
+    if (y)
+        WorkValue = *y;
+    else
         ShowMessage(QStringLiteral("The value of Y is not correct"));
+    return y;
 }
 
-void TForm1::CheckDouble() {
-    // Both conversions always run: after two good operands WorkValue is y.
-    FirstInvalid = !ConvertInto(EditX, WorkValue);
-    SecondInvalid = !ConvertInto(EditY, WorkValue);
+std::optional<TForm1::OperandPair> TForm1::CheckDouble() {
+    // Both operands are always read: after two good ones WorkValue is y.
+    const std::optional<double> x = ReadOperand(EditX);
+    const std::optional<double> y = ReadOperand(EditY);
+    FirstInvalid = !x;
+    SecondInvalid = !y;
+    if (x)
+        WorkValue = *x;
+    if (y)
+        WorkValue = *y;
     if (FirstInvalid && SecondInvalid)
         ShowMessage(QStringLiteral("The values of X and Y are not correct"));
     else if (FirstInvalid)
         ShowMessage(QStringLiteral("The value of X is not correct"));
     else if (SecondInvalid)
         ShowMessage(QStringLiteral("The value of Y is not correct"));
+    if (x && y)
+        return OperandPair{*x, *y};
+    return std::nullopt;
 }
 
 } // namespace vantorel

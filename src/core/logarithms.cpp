@@ -41,7 +41,8 @@ void TForm1::TanhXButtonClick() {
 
 void TForm1::nFactXButtonClick() {
     const Target target = EntryTarget();
-    if (!CheckTarget(target)) {
+    const std::optional<double> checked = CheckTarget(target);
+    if (!checked) {
         AdjustTable();
         return;
     }
@@ -49,7 +50,7 @@ void TForm1::nFactXButtonClick() {
     const QString refusal =
         QStringLiteral("Cannot calculate the %1! (%1-factorial) value because %1 ").arg(name);
 
-    double v = StringToFloat(target.box->text());
+    const double v = *checked;
     const std::int64_t n = roundToInt64(v);
     if (n < 0) {
         ShowMessage(refusal + QStringLiteral("is negative"));
@@ -57,7 +58,6 @@ void TForm1::nFactXButtonClick() {
     }
     long double result = 1;
     if (n > 1) {
-        v = StringToFloat(target.box->text());
         const double fraction = static_cast<double>(static_cast<long double>(v) - n);
         if (fraction != 0) {
             ShowMessage(refusal + QStringLiteral("is not an integer"));

@@ -10,12 +10,10 @@
 namespace vantorel {
 
 template <typename Operation> void TForm1::TwoOperandOperation(Operation op, const char* label) {
-    CheckDouble();
-    if (FirstInvalid || SecondInvalid)
+    const std::optional<OperandPair> operands = CheckDouble();
+    if (!operands)
         return;
-    const double x = StringToFloat(EditX->text());
-    const double y = StringToFloat(EditY->text());
-    WorkValue = op(x, y); // a fault leaves z, WorkValue and the table alone
+    WorkValue = op(operands->x, operands->y); // a fault leaves z, WorkValue and the table alone
     ResultMemo->SetText(FloatToText(WorkValue));
     WriteAction(QString::fromLatin1(label));
     AdjustTable();

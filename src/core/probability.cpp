@@ -5,7 +5,6 @@
 // The standard normal probability of exceedance and its inverse.
 #include "core/tform1.h"
 
-#include "numbers/faults.h"
 #include "numbers/normal.h"
 #include "numbers/number_text.h"
 #include "numbers/separator.h"
@@ -30,15 +29,12 @@ QString fixed(double value) {
 
 // Reads the entry target's operand for the probability functions; on a text
 // that is no number it says so and gives nothing.
-static std::optional<double> readOperand(TForm1& form, TEdit* box, bool isX) {
-    try {
-        return form.StringToFloat(box->text());
-    } catch (const std::exception&) {
-        resetFloatingPointState();
+static std::optional<double> readOperand(const TForm1& form, const TEdit* box, bool isX) {
+    const std::optional<double> value = form.ReadOperand(box);
+    if (!value)
         ShowMessage(isX ? QStringLiteral("The value of X is not a valid real")
                         : QStringLiteral("The value of Y is not a valid real"));
-        return std::nullopt;
-    }
+    return value;
 }
 
 void TForm1::NormXbuttonClick() {

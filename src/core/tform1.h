@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -158,13 +159,23 @@ public:
     const std::vector<QWidget*>& enableGroup() const { return enableGroup_; }
 
     // ---- Numbers and checks ----
-    double StringToFloat(const QString& text);
+    // Reads an operand text with the current decimal separator, then with
+    // "." and "," (see readOperandText); throws EConvertError or EOverflow.
+    double StringToFloat(const QString& text) const;
     QString FloatToText(long double value) const; // the general number text
-    void CheckSingleX();
-    void CheckSingleY();
-    void CheckDouble();
-    // Converts a box's text into value; false (value unchanged) when it fails.
-    bool ConvertInto(const TEdit* box, double& value);
+    // Reads a box's text as StringToFloat does; nothing when it is no number
+    // or beyond the double range. Raises no fault.
+    std::optional<double> ReadOperand(const TEdit* box) const;
+    // The operand checks: they set the flags and WorkValue, say what failed,
+    // and give the operands they read (nothing when a check failed), so that
+    // each operand text is read once.
+    struct OperandPair {
+        double x;
+        double y;
+    };
+    std::optional<double> CheckSingleX();
+    std::optional<double> CheckSingleY();
+    std::optional<OperandPair> CheckDouble();
 
     // ---- Tracking table ----
     void AdjustTable();
@@ -267,7 +278,8 @@ private:
         bool isX;
     };
     Target EntryTarget() const;
-    bool CheckTarget(const Target& target);
+    // The check of the target's operand: its value, or nothing.
+    std::optional<double> CheckTarget(const Target& target);
     enum class Guard { None, Guarded };
     void Transform(const char* labelX, const char* labelY, const std::function<double(double)>& f,
                    Guard guard = Guard::None, const char* message = nullptr,

@@ -18,30 +18,26 @@ TForm1::Target TForm1::EntryTarget() const {
     return {EditY, false};
 }
 
-bool TForm1::CheckTarget(const Target& target) {
-    if (target.isX)
-        CheckSingleX();
-    else
-        CheckSingleY();
-    return !FirstInvalid;
+std::optional<double> TForm1::CheckTarget(const Target& target) {
+    return target.isX ? CheckSingleX() : CheckSingleY();
 }
 
 void TForm1::Transform(const char* labelX, const char* labelY,
                        const std::function<double(double)>& f, Guard guard, const char* message,
                        bool setsGonioUsed) {
     const Target target = EntryTarget(); // read once: every later step uses it
-    if (CheckTarget(target)) {
+    if (const std::optional<double> v = CheckTarget(target)) {
         bool failed = false;
         if (guard == Guard::Guarded) {
             try {
-                WorkValue = f(StringToFloat(target.box->text()));
-            } catch (const std::exception&) {
+                WorkValue = f(*v);
+            } catch (const EMathError&) {
                 resetFloatingPointState();
                 ShowMessage(QString::fromLatin1(message));
                 failed = true;
             }
         } else {
-            WorkValue = f(StringToFloat(target.box->text()));
+            WorkValue = f(*v);
         }
         target.box->SetText(failed ? QStringLiteral("failed") : FloatToText(WorkValue));
         WriteAction(QString::fromLatin1(target.isX ? labelX : labelY));

@@ -45,13 +45,14 @@ void TForm1::ArcTanXButtonClick() {
 // range message and change nothing at all.
 void TForm1::ArcSineOrCosine(bool cosine) {
     const Target target = EntryTarget();
-    if (!CheckTarget(target)) {
+    const std::optional<double> checked = CheckTarget(target);
+    if (!checked) {
         GonioUsed = true;
         AdjustTable();
         return;
     }
     const QString name = cosine ? QStringLiteral("arccos") : QStringLiteral("arcsin");
-    double v = StringToFloat(target.box->text());
+    const double v = *checked;
     if (v < -1 || v > 1) {
         ShowMessage(
             target.isX
@@ -59,7 +60,6 @@ void TForm1::ArcSineOrCosine(bool cosine) {
                 : QStringLiteral("The %1(y) function needs a y value between -1 and +1").arg(name));
         return;
     }
-    v = StringToFloat(target.box->text());
     WorkValue = cosine ? arcCosine(v) : arcSine(v);
     WorkValue = fromRadians(WorkValue, XComboBox->ItemIndex());
     target.box->SetText(FloatToText(WorkValue));

@@ -105,18 +105,18 @@ template <typename Float> std::errc convert(const std::string& normalized, Float
 
 } // namespace
 
-double textToDouble(std::string_view text, char32_t separator) {
+NumberReading readNumber(std::string_view text, char32_t separator) {
     std::string separatorText;
     appendUtf8(separatorText, separator);
     Decimal decimal;
     if (!scan(text, separatorText, decimal))
-        throw EConvertError(text);
+        return {0, ReadFault::NotANumber};
 
     const double zero = decimal.negative ? -0.0 : 0.0;
     if (decimal.digits.empty() || decimal.exponent < kBelowExtended)
-        return zero;
+        return {zero, ReadFault::None};
     if (decimal.exponent > kAboveExtended)
-        throw EConvertError(text);
+        return {0, ReadFault::NotANumber};
 
     std::string normalized = "0." + decimal.digits;
     if (decimal.sticky)
@@ -125,15 +125,30 @@ double textToDouble(std::string_view text, char32_t separator) {
     normalized += std::to_string(decimal.exponent);
 
     double value = 0;
-    if (convert(normalized, value) == std::errc()) {
-        return decimal.negative ? -value : value;
-    }
+    if (convert(normalized, value) == std::errc())
+        return {decimal.negative ? -value : value, ReadFault::None};
     if (decimal.exponent <= 0)
-        return zero; // below the double range: silent underflow
+        return {zero, ReadFault::None}; // below the double range: silent underflow
     long double extended = 0;
     if (convert(normalized, extended) != std::errc())
-        throw EConvertError(text); // beyond even the extended range
-    throw EOverflow();
+        return {0, ReadFault::NotANumber}; // beyond even the extended range
+    return {0, ReadFault::Overflow};
+}
+
+double valueOrFault(const NumberReading& reading, std::string_view text) {
+    switch (reading.fault) {
+    case ReadFault::None:
+        break;
+    case ReadFault::NotANumber:
+        throw EConvertError(text);
+    case ReadFault::Overflow:
+        throw EOverflow();
+    }
+    return reading.value;
+}
+
+double textToDouble(std::string_view text, char32_t separator) {
+    return valueOrFault(readNumber(text, separator), text);
 }
 
 } // namespace vantorel

@@ -16,6 +16,32 @@
 
 namespace vantorel {
 
+// Why a text gave no number.
+enum class ReadFault {
+    None,
+    NotANumber, // another form, or a value beyond the extended range
+    Overflow,   // a number beyond the double range
+};
+
+// A number read from a text, or why there is none. Texts that are no number
+// are the ordinary case of reading what a user typed, so they come back as
+// a value here; textToDouble turns them into faults.
+struct NumberReading {
+    double value = 0;
+    ReadFault fault = ReadFault::None;
+
+    bool ok() const { return fault == ReadFault::None; }
+};
+
+// Reads UTF-8 text with the given decimal separator: the nearest double
+// (correctly rounded; values below the double range become a denormal or a
+// signed zero), or the fault. Time is linear in the length of the text.
+NumberReading readNumber(std::string_view text, char32_t separator);
+
+// The reading's value; throws EConvertError (naming the text) or EOverflow
+// for its fault.
+double valueOrFault(const NumberReading& reading, std::string_view text);
+
 // Converts UTF-8 text with the given decimal separator to the nearest double
 // (correctly rounded; values below the double range become a denormal or a
 // signed zero). Throws EConvertError for a text of another form or a value
