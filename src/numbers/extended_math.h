@@ -12,8 +12,21 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace vantorel {
+
+// The extended functions, kExtendedPi and the overflow limits depend on
+// long double being the x87 extended format: binary, a 64-bit significand
+// and the exponent range of IEEE 754 extended (up to 2^16384). A platform
+// whose long double is a double (or a 113-bit quad) would give other
+// results at the edges, so it does not build.
+static_assert(std::numeric_limits<long double>::radix == 2);
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must have a 64-bit significand");
+static_assert(std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must have the 15-bit exponent of the extended format");
+static_assert(std::numeric_limits<long double>::is_iec559);
 
 // pi rounded to 64 significant bits: C90FDAA22168C235 x 2^-62.
 inline constexpr long double kExtendedPi = 0xC90FDAA22168C235p-62L;
@@ -28,7 +41,9 @@ double add(double x, double y);
 double subtract(double x, double y);
 double multiply(double x, double y);
 double divide(double x, double y);
-// x to the power y as e^(y ln x): x < 0 invalid, x = 0 division by zero.
+// x to the power y, with the faults of ln x first: x < 0 invalid, x = 0
+// division by zero, whatever y; otherwise the library's powl, rounded to
+// double.
 double power(double x, double y);
 
 // One-operand functions.
@@ -37,7 +52,7 @@ double square(double v);           // v * v
 double squareRoot(double v);       // v < 0 invalid; sqrt(-0) = -0
 double naturalLog(double v);       // v < 0 invalid, v = 0 division by zero
 double commonLog(double v);        // ln(v) * 0.434295, the six-digit factor
-double exponential(double v);      // 2^(v log2 e)
+double exponential(double v);      // e^v: expl in extended, then rounded
 double hyperbolicSine(double a);   // |a| <= 1e-16 gives 0
 double hyperbolicCosine(double a); // |a| <= 1e-16 gives 1
 double hyperbolicTangent(double a);

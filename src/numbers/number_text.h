@@ -12,8 +12,10 @@
 namespace vantorel {
 
 // The general number text: up to 15 significant digits, trailing zeros
-// dropped, plain form for decimal exponents -3 < E <= 15 (0.d1d2... x 10^E),
-// otherwise scientific like 1E15, 1.5E-7, -2.5E20. Zero of either sign is "0".
+// dropped. With the rounded value written as 0.d1d2... x 10^E, the form is
+// plain for -3 <= E <= 15, that is from 0.0001 up to 999999999999999, and
+// scientific otherwise, like 1E15, 1E-5, 1.5E-7, -2.5E20. Zero of either
+// sign is "0".
 std::string generalText(long double value, char32_t separator);
 
 // The fixed exponent form of the tracking table ("%10.4e"): 1.235E+010,
