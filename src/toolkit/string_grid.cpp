@@ -4,10 +4,19 @@
 
 #include "toolkit/string_grid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolTip>
+#include <cmath>
 
 namespace vantorel {
 
@@ -24,9 +33,20 @@ public:
     }
 };
 
+// The room a cell's text has: the cell without its grid line.
+QRect cellArea(const QAbstractItemView* view, QRect cell) {
+    const auto* table = qobject_cast<const QTableView*>(view);
+    if (table != nullptr && table->showGrid())
+        cell.adjust(0, 0, -TStringGrid::kGridLine, -TStringGrid::kGridLine);
+    return cell;
+}
+
 // Cells drawn with one text each: the fixed row's background, the
-// selection, the text from the left. Cheaper than a styled item's layout,
+// selection, the text from the left, and the focus frame on the current
+// cell while the grid has the focus. Cheaper than a styled item's layout,
 // which matters since the grid repaints whole when it scrolls by a column.
+// A text too long for its cell ends in an ellipsis and shows whole in a
+// tooltip.
 class PlainCells : public QAbstractItemDelegate {
 public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
@@ -40,15 +60,74 @@ public:
             painter->fillRect(option.rect, background.value<QBrush>());
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(option.rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
+        const QRectF cell(option.rect);
+        const CellTextLayout text =
+            cellTextLayout(QFontMetricsF(option.font, painter->device()),
+                           index.data(Qt::DisplayRole).toString(), cell.width());
+        painter->setFont(option.font);
+        painter->drawText(cell.adjusted(text.left, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.shown);
+        if ((option.state & QStyle::State_HasFocus) != 0) {
+            QStyleOptionFocusRect frame;
+            frame.rect = option.rect;
+            frame.state = option.state | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.palette = option.palette;
+            frame.fontMetrics = option.fontMetrics;
+            frame.direction = option.direction;
+            frame.backgroundColor =
+                option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
+            QStyle* style =
+                option.widget != nullptr ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+        }
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return {TStringGrid::kColumnWidth, TStringGrid::kRowHeight};
     }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QAbstractItemDelegate::helpEvent(event, view, option, index);
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        const QRect cell = cellArea(view, option.rect);
+        if (cellTextLayout(QFontMetricsF(option.font, view), whole, cell.width()).whole) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), whole, view->viewport(), cell);
+        return true;
+    }
 };
 
 } // namespace
+
+CellTextLayout cellTextLayout(const QFontMetricsF& metrics, const QString& text, qreal width) {
+    const qreal advance = metrics.horizontalAdvance(text);
+    if (advance <= width - kCellTextMargin)
+        return {kCellTextMargin, text, true};
+    if (advance <= width)
+        return {std::floor(width - advance), text, true};
+    return {kCellTextMargin, metrics.elidedText(text, Qt::ElideRight, width - kCellTextMargin),
+            false};
+}
+
+QString cellBlockText(const std::function<QString(int column, int row)>& cell, int firstColumn,
+                      int lastColumn, int firstRow, int lastRow) {
+    QStringList lines;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        QStringList cells;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            QString text = cell(column, row);
+            for (QChar& c : text)
+                if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                    c = QLatin1Char(' ');
+            cells << text;
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 GridCells::GridCells(int rows, int columns, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), columns_(columns) {}
@@ -145,7 +224,7 @@ TStringGrid::TStringGrid(int rows, int columns, QWidget* parent)
     setVerticalHeader(new FixedColumn(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves the grid for the next control
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -167,6 +246,58 @@ TStringGrid::TStringGrid(int rows, int columns, QWidget* parent)
     fixedColumn->setFixedWidth(kColumnWidth + kGridLine);
     fixedColumn->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fixedColumn->setHighlightSections(false);
+
+    copyTable_ = new QAction(QStringLiteral("Copy table"), this);
+    connect(copyTable_, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(tableText()); });
+    for (QWidget* area : {static_cast<QWidget*>(this), static_cast<QWidget*>(fixedColumn)}) {
+        area->addAction(copyTable_);
+        area->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+QString TStringGrid::tableText() const {
+    return cellBlockText([this](int column, int row) { return cell(column, row); }, 0,
+                         colCount() - 1, 0, rowCount() - 1);
+}
+
+QString TStringGrid::selectedText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return {};
+    int left = selected.first().column(), right = left;
+    int top = selected.first().row(), bottom = top;
+    for (const QModelIndex& index : selected) {
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+    }
+    // The view's columns are the grid's columns from 1 on.
+    return cellBlockText([this](int column, int row) { return cell(column, row); }, left + 1,
+                         right + 1, top, bottom);
+}
+
+// Ctrl+C belongs to the grid while it has the focus, before any shortcut
+// of the window.
+bool TStringGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = selectedText();
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace vantorel

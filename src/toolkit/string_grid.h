@@ -6,16 +6,41 @@
 // fixed first row and first column drawn in the header style. Column 0
 // stays in place when the grid scrolls sideways. The grid keeps the text
 // of a cell at or beyond its column count and shows it once the column
-// count covers it. The user can select cells but not edit them.
+// count covers it. The user can select cells but not edit them, and copy
+// them as plain text: the selected block with Ctrl+C, the whole grid from
+// its context menu ("Copy table").
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
 #include <vector>
+
+class QFontMetricsF;
 
 namespace vantorel {
 
+// How a cell's text is drawn in a cell `width` pixels wide: from
+// kCellTextMargin pixels in where the whole text fits there, further left
+// (down to the cell's edge) where it fits only so, and otherwise cut to fit
+// and ended with an ellipsis, never cut silently.
+struct CellTextLayout {
+    qreal left = 0; // from the cell's left edge
+    QString shown;  // the text as drawn
+    bool whole = true;
+};
+inline constexpr qreal kCellTextMargin = 3;
+CellTextLayout cellTextLayout(const QFontMetricsF& metrics, const QString& text, qreal width);
+
+// A block of cells as plain text: one line per row from firstRow to lastRow,
+// each line the cells from firstColumn to lastColumn separated by tabs. A tab
+// or line break inside a cell becomes a space, so the block keeps its shape.
+QString cellBlockText(const std::function<QString(int column, int row)>& cell, int firstColumn,
+                      int lastColumn, int firstRow, int lastRow);
+
 class GridCells : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     GridCells(int rows, int columns, QObject* parent);
 
@@ -39,6 +64,8 @@ private:
 };
 
 class TStringGrid : public QTableView {
+    Q_OBJECT
+
 public:
     TStringGrid(int rows, int columns, QWidget* parent);
 
@@ -52,12 +79,24 @@ public:
     void setWidth(int width) { resize(width, height()); }
     void setHeight(int height) { resize(width(), height); }
 
+    // Every column the grid has, header column first, every row.
+    QString tableText() const;
+    // The block of cells that the selection spans; empty without a selection.
+    QString selectedText() const;
+    // "Copy table" of the context menu: tableText() to the clipboard.
+    QAction* copyTableAction() const { return copyTable_; }
+
     static constexpr int kColumnWidth = 64;
     static constexpr int kRowHeight = 20;
     static constexpr int kGridLine = 1;
 
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     GridCells* cells_;
+    QAction* copyTable_;
 };
 
 } // namespace vantorel
