@@ -30,6 +30,7 @@ cp -n fuzz/corpus/* "$dir/corpus/"
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+echo "Fuzzing number texts for $seconds s; libFuzzer reports as it goes ..."
 # -timeout: a single input that takes 10 s counts as a hang.
 exec "$dir/fuzz/number_text_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$dir/" "$dir/corpus"

@@ -12,7 +12,9 @@ cd "$(dirname "$0")"
 ensure_packages $BUILD_PACKAGES dpkg-dev file
 build_quietly build/package -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF
 cd build/package
+echo "Packaging in build/package ..."
+rm -f ./*.deb
 log=$(mktemp)
 cpack -G DEB >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
 rm -f "$log"
-ls "$PWD"/*.deb
+echo "Built $(ls "$PWD"/*.deb)"

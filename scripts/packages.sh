@@ -2,13 +2,14 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs Debian packages that are missing, quietly; nothing when all are
-# there. Sourced by run.sh and test.sh.
+# Installs Debian packages that are missing and builds, quietly: one line
+# before each long step, nothing when all is there. Sourced by the scripts
+# at the top of the tree.
 
 # What building and running the calculator needs.
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev fonts-liberation"
 # What the tests need on top.
-TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi"
+TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db"
 # What the benchmarks and the fuzzer need on top.
 BENCH_PACKAGES="libbenchmark-dev hyperfine clang libclang-rt-14-dev xvfb xauth python3 dbus-daemon libxdamage1"
 
@@ -39,22 +40,45 @@ ensure_comma_locale() {
     locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Generating the de_DE.UTF-8 locale ..."
     $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
     $sudo locale-gen >/dev/null
 }
 
-# Configures (once) and builds a build folder quietly; shows the log on failure.
+# Configures a build folder and builds it quietly; shows the log on failure.
+# Configures afresh when the folder is new or when the CMake options differ
+# from those of its last configure, which $dir/build_quietly.options keeps.
+# Says so before a step that takes a while; says nothing when all is built.
 build_quietly() {
     local dir=$1
     shift
+    local stamp=$dir/build_quietly.options
+    local options
+    options=$(printf '%s\n' "$@")
+    local configure=yes
+    if [ ! -f "$dir/build.ninja" ]; then
+        echo "Building in $dir (the first build takes a few minutes) ..."
+    elif [ ! -f "$stamp" ] || [ "$options" != "$(cat "$stamp")" ]; then
+        echo "Building in $dir with changed options ..."
+    else
+        configure=no
+        # A dry run tells whether anything is out of date.
+        case $(cmake --build "$dir" -- -n 2>&1) in
+        *"ninja: no work to do"*) ;;
+        *) echo "Building in $dir ..." ;;
+        esac
+    fi
     local log
     log=$(mktemp)
-    if [ ! -f "$dir/build.ninja" ]; then
-        if ! cmake -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
+    if [ $configure = yes ]; then
+        rm -f "$stamp"
+        # --fresh: an option left out takes its default again.
+        if ! cmake --fresh -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
             cat "$log" >&2
             rm -f "$log"
             return 1
         fi
+        printf '%s\n' "$options" >"$stamp"
     fi
     if ! cmake --build "$dir" >"$log" 2>&1; then
         cat "$log" >&2
