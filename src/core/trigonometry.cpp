@@ -77,10 +77,12 @@ void TForm1::ArcCosXButtonClick() {
 }
 
 void TForm1::XComboBoxChange() {
+    // The unit that the next computation takes: a text that names no item
+    // (typed by hand) counts as radian, as in toRadians.
     const int unit = XComboBox->ItemIndex();
-    WriteAction(unit == 0   ? QStringLiteral("radian")
-                : unit == 1 ? QStringLiteral("degree")
-                            : QStringLiteral("grad"));
+    WriteAction(unit == 1   ? QStringLiteral("degree")
+                : unit == 2 ? QStringLiteral("grad")
+                            : QStringLiteral("radian"));
     if (GonioUsed)
         ShowMessage(QStringLiteral(" Please renew the value in the X or Y data box and click the "
                                    "goniometric function needed"));

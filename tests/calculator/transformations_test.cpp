@@ -509,19 +509,21 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("90"));
     }
 
-    // A unit text edited to no item's name: the Action cell reads "grad",
-    // but the angle is taken in radians.
+    // A unit text edited to no item's name: the angle is taken in radians,
+    // and the Action cell names the unit used, "radian".
     void editedUnitTextCountsAsNoUnit() {
         Calculator c;
         TForm1& f = c.form();
         c.click(f.ScRadioButton);
         f.EditX->SetText(QStringLiteral("90"));
+        f.XComboBox->setCurrentIndex(2); // from grad to no item
+        QCOMPARE(c.cell(1, 3), QStringLiteral("grad"));
         c.focus(f.XComboBox);
         f.XComboBox->lineEdit()->selectAll();
-        QTest::keyClicks(f.XComboBox->lineEdit(), QStringLiteral("xyz"));
-        QCOMPARE(f.XComboBox->currentText(), QStringLiteral("xyz"));
+        QTest::keyClicks(f.XComboBox->lineEdit(), QStringLiteral("degrees"));
+        QCOMPARE(f.XComboBox->currentText(), QStringLiteral("degrees"));
         QCOMPARE(f.XComboBox->ItemIndex(), -1);
-        QCOMPARE(c.cell(1, 3), QStringLiteral("grad"));
+        QCOMPARE(c.cell(1, 3), QStringLiteral("radian"));
         c.click(f.SinXButton);
         QCOMPARE(f.EditX->text(), QStringLiteral("0.893996663600558"));
         c.click(f.ArcTanXButton);
