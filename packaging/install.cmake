@@ -10,6 +10,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/debian_copyright.cmake)
 set(VANTOREL_LICENSE GPL-3.0-or-later)
 # The AppStream id; the desktop entry and the metainfo are named after it.
 set(VANTOREL_APP_ID example.vantorel.calculator)
+# The program announces it as its desktop file name (Wayland matches the
+# window to the desktop entry by it).
+target_compile_definitions(vantorel-calculator PRIVATE VANTOREL_APP_ID="${VANTOREL_APP_ID}")
 set(VANTOREL_ICONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(VANTOREL_PACKAGING ${PROJECT_BINARY_DIR}/packaging)
 

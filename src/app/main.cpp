@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     QApplication::setApplicationDisplayName(vantorel::applicationTitle());
-    QApplication::setDesktopFileName(QStringLiteral("vantorel-calculator"));
+    QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
