@@ -12,10 +12,18 @@
 #include <QApplication>
 #include <QIcon>
 
+    // The program takes no command line. Qt is handed the program's name
+    // alone, so that no argument (-reverse, -platform, -qwindowtitle,
+    // -qwindowgeometry, -style, ...) changes anything; Qt's environment
+    // variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR, ...) still apply.
+    static char fallbackName[] = "vantorel-calculator";
+    char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int argumentCount = 1;
+
 int main(int argc, char** argv) {
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(QStringLiteral("windows"));
-    QApplication application(argc, argv);
+    QApplication application(argumentCount, arguments);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     QApplication::setApplicationDisplayName(vantorel::applicationTitle());
     QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
