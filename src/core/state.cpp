@@ -5,6 +5,9 @@
 // The calculator's start state and its two button groups.
 #include "core/tform1.h"
 
+#include "window/control_table.h"
+#include "window/rules.h"
+
 #include <QApplication>
 #include <QClipboard>
 
@@ -22,21 +25,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     PlaceWindow();
     ConnectHandlers();
 
-    disableGroup_ = {CX_Button,     CY_button,      ClearXButton,     ClearYbutton,
-                     ChSignXButton, InvertXButton,  SqrXButton,       SqrtXButton,
-                     LogXButton,    LnXButton,      ExpXButton,       PlusButton,
-                     MinusButton,   MultiplyButton, DivideButton,     XtoPowerYButton,
-                     SinXButton,    CosXButton,     TanXButton,       SinhXButton,
-                     CoshXButton,   TanhXButton,    nFactXButton,     ArcSinXButton,
-                     ArcCosXButton, ArcTanXButton,  NormXbutton,      InvNormXbutton,
-                     MoveToXButton, MoveToYButton,  MoveToStorButton, StoToXbutton,
-                     StoToYbutton,  Button14,       XComboBox,        Edit6};
-    enableGroup_ = {CX_Button,     CY_button,   ClearXButton,   ClearYbutton,  ChSignXButton,
-                    InvertXButton, SqrXButton,  SqrtXButton,    LogXButton,    LnXButton,
-                    ExpXButton,    SinXButton,  CosXButton,     TanXButton,    SinhXButton,
-                    CoshXButton,   TanhXButton, nFactXButton,   ArcSinXButton, ArcCosXButton,
-                    ArcTanXButton, NormXbutton, InvNormXbutton, Button14,      XComboBox,
-                    Edit6};
+    disableGroup_.reserve(vantorel::disableGroup().size());
+    for (ControlId id : vantorel::disableGroup())
+        disableGroup_.push_back(controlOf(*this, id));
+    enableGroup_.reserve(vantorel::enableGroup().size());
+    for (ControlId id : vantorel::enableGroup())
+        enableGroup_.push_back(controlOf(*this, id));
 
     FormCreate();
 }
@@ -70,8 +64,7 @@ void TForm1::EnableXbuttons() {
 }
 
 bool TForm1::IsUsable(const QString& text) {
-    return !(text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") ||
-             text == QLatin1String("-."));
+    return isUsable(text);
 }
 
 } // namespace vantorel

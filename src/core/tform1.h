@@ -28,6 +28,9 @@ class QScrollArea;
 
 namespace vantorel {
 
+struct Switches;
+enum class Mode;
+
 class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -290,9 +293,10 @@ private:
     void EnterOperandBox(bool isX);
     void ExitOperandBox(TEdit* box, const char* label);
     void OperandChanged(bool isX);
-    // The operand's clearing pair and the elementary transformations; in
-    // scientific mode the whole enable group.
-    void EnableOperandButtons(bool isX);
+    // Applies what an availability rule decided (window/rules.h).
+    void SetEnabled(const Switches& switches);
+    // The calculator mode, as the mode radio buttons show it.
+    Mode CurrentMode() const;
     void MoveResultTo(TEdit* box, const char* label);
     // A function of an angle in the chosen unit; the trigonometric ones mark
     // GonioUsed, the hyperbolic ones do not.

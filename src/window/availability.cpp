@@ -6,31 +6,23 @@
 // text, and the elementary and scientific modes.
 #include "core/tform1.h"
 
+#include "window/control_table.h"
+#include "window/rules.h"
+
 namespace vantorel {
 
-void TForm1::EnableOperandButtons(bool isX) {
-    (isX ? CX_Button : CY_button)->setEnabled(true);
-    (isX ? ClearXButton : ClearYbutton)->setEnabled(true);
-    ChSignXButton->setEnabled(true);
-    InvertXButton->setEnabled(true);
-    SqrXButton->setEnabled(true);
-    SqrtXButton->setEnabled(true);
-    if (ScRadioButton->isChecked())
-        EnableXbuttons();
+Mode TForm1::CurrentMode() const {
+    return ScRadioButton->isChecked() ? Mode::Scientific : Mode::Elementary;
+}
+
+void TForm1::SetEnabled(const Switches& switches) {
+    switches.off.forEach([this](ControlId id) { controlOf(*this, id)->setEnabled(false); });
+    switches.on.forEach([this](ControlId id) { controlOf(*this, id)->setEnabled(true); });
 }
 
 void TForm1::OperandChanged(bool isX) {
-    const bool usable = IsUsable((isX ? EditX : EditY)->text());
-    if (usable) {
-        EnableOperandButtons(isX);
-    } else {
-        DisableXbuttons();
-    }
-    Button14->setEnabled(true);
-    for (TButton* button : {PlusButton, MinusButton, MultiplyButton, DivideButton, XtoPowerYButton})
-        button->setEnabled(usable);
-    if (!IsUsable(EditX->text()) && !IsUsable(EditY->text()))
-        Button14->setEnabled(false);
+    SetEnabled(
+        operandChanged(isX ? Operand::X : Operand::Y, EditX->text(), EditY->text(), CurrentMode()));
 }
 
 void TForm1::EditXChange() {
@@ -42,15 +34,11 @@ void TForm1::EditYChange() {
 }
 
 void TForm1::ScRadioButtonClick() {
-    EnableXbuttons();
+    SetEnabled(modeChosen(Mode::Scientific));
 }
 
 void TForm1::ElRadioButtonClick() {
-    DisableXbuttons();
-    for (TButton* button : {CX_Button, CY_button, ClearXButton, ClearYbutton, ChSignXButton,
-                            InvertXButton, SqrXButton, SqrtXButton, PlusButton, MinusButton,
-                            MultiplyButton, DivideButton, XtoPowerYButton})
-        button->setEnabled(true);
+    SetEnabled(modeChosen(Mode::Elementary));
 }
 
 } // namespace vantorel

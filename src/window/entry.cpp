@@ -6,6 +6,9 @@
 // rules that run when the focus enters or leaves an operand box.
 #include "core/tform1.h"
 
+#include "window/control_table.h"
+#include "window/rules.h"
+
 namespace vantorel {
 
 void TForm1::AppendDigit(const QString& character) {
@@ -79,59 +82,30 @@ void TForm1::CY_ButtonClick() {
 
 void TForm1::RadioButton1Click() {
     ChangeButtonName();
-    Button12->setText(RadioButton1->isChecked() ? QStringLiteral(" Clear x")
-                                                : QStringLiteral(" Clear y"));
+    Button12->setText(
+        tableText(clearKeyCaption(RadioButton1->isChecked() ? Operand::X : Operand::Y)));
 }
 
 void TForm1::ChangeButtonName() {
-    struct Captions {
-        TButton* button;
-        const char* x;
-        const char* y;
-    };
-    const Captions captions[] = {
-        {ChSignXButton, "+ / - (x)", "+ / - (y)"},
-        {InvertXButton, "1 / x", "1 / y"},
-        {SqrtXButton, "sqrt(x)", "sqrt(y)"},
-        {SqrXButton, "square(x)", "square(y)"},
-        {LogXButton, "log(x)", "log(y)"},
-        {LnXButton, "ln(x)", "ln(y)"},
-        {ExpXButton, "exp(x)", "exp(y)"},
-        {SinXButton, "sin(x)", "sin(y)"},
-        {CosXButton, "cos(x)", "cos(y)"},
-        {TanXButton, "tan(x)", "tan(y)"},
-        {ArcSinXButton, "arcsin(x)", "arcsin(y)"},
-        {ArcCosXButton, "arccos(x)", "arccos(y)"},
-        {ArcTanXButton, "arctan(x)", "arctan(y)"},
-        {NormXbutton, "x -> prob", "y -> prob"},
-        {InvNormXbutton, "prob -> x", "prob -> y"},
-        {SinhXButton, "sinh(x)", "sinh(y)"},
-        {CoshXButton, "cosh(x)", "cosh(y)"},
-        {TanhXButton, "tanh(x)", "tanh(y)"},
-        {nFactXButton, "x !", "y !"},
-        {PiXButton, " x = pi", " y = pi"},
-    };
-    auto apply = [&](bool forX) {
-        TransfXMemo->SetLines(
-            {QString(), QString(),
-             forX ? QStringLiteral("Transformation of x") : QStringLiteral("Transformation of y")});
-        for (const auto& c : captions)
-            c.button->setText(QString::fromLatin1(forX ? c.x : c.y));
+    auto apply = [this](Operand target) {
+        TransfXMemo->SetText(tableText(targetMemoText(target)));
+        for (const TargetCaption& caption : targetCaptions())
+            static_cast<TButton*>(controlOf(*this, caption.control))
+                ->setText(tableText(caption(target)));
     };
     if (RadioButton2->isChecked())
-        apply(false);
+        apply(Operand::Y);
     if (RadioButton1->isChecked())
-        apply(true);
+        apply(Operand::X);
 }
 
 void TForm1::EnterOperandBox(bool isX) {
-    EnableOperandButtons(isX);
-    if (IsUsable((isX ? EditY : EditX)->text()))
-        Button14->setEnabled(true);
+    const Operand entered = isX ? Operand::X : Operand::Y;
+    SetEnabled(operandEntered(entered, EditX->text(), EditY->text(), CurrentMode()));
     EnterText = (isX ? EditX : EditY)->text();
     (isX ? RadioButton2 : RadioButton1)->setChecked(false);
     (isX ? RadioButton1 : RadioButton2)->setChecked(true);
-    Button12->setText(isX ? QStringLiteral(" Clear x") : QStringLiteral(" Clear y"));
+    Button12->setText(tableText(clearKeyCaption(entered)));
     ChangeButtonName();
 }
 

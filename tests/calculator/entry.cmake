@@ -6,3 +6,9 @@
 # the two modes.
 vantorel_calculator_test(entry_test entry_test.cpp)
 vantorel_calculator_test(availability_test availability_test.cpp)
+
+# The same rules as plain functions, without a window.
+add_executable(rules_test ${CMAKE_CURRENT_LIST_DIR}/rules_test.cpp)
+target_link_libraries(rules_test PRIVATE vantorel_calculator Qt6::Test)
+add_test(NAME rules_test COMMAND rules_test)
+set_tests_properties(rules_test PROPERTIES LABELS unit)

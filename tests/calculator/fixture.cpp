@@ -6,6 +6,8 @@
 
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "window/control_table.h"
+#include "window/rules.h"
 
 #include <QApplication>
 
@@ -27,12 +29,17 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 std::vector<QWidget*> neverDisabled(TForm1& f) {
-    return {f.PiXButton,     f.ClearAllButton, f.ClrTableButton, f.Button1,      f.Button2,
-            f.Button3,       f.Button4,        f.Button5,        f.Button6,      f.Button7,
-            f.Button8,       f.Button9,        f.Button10,       f.Button11,     f.Button12,
-            f.Button13,      f.HelpButton,     f.FlowersButton,  f.RadioButton1, f.RadioButton2,
-            f.ElRadioButton, f.ScRadioButton,  f.EditX,          f.EditY,        f.ResultMemo,
-            f.StorEdit,      f.Table};
+    ControlSet group;
+    for (ControlId id : disableGroup())
+        group.insert(id);
+    std::vector<QWidget*> controls;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const ControlEntry& entry = kControls[i];
+        if (takesFocus(entry.kind()) && !isLabelBox(entry) && !entry.startsOff &&
+            !group.contains(static_cast<ControlId>(i)))
+            controls.push_back(entry.slot->get(f));
+    }
+    return controls;
 }
 
 Calculator::Calculator() {

@@ -30,8 +30,9 @@ public:
     QStringList errors;
 };
 
-// Every control outside the disable group that takes input: no rule ever
-// turns one of them off.
+// Every control outside the disable group that takes input (label boxes
+// and the controls off from the start left out), from the control table:
+// no rule ever turns one of them off.
 std::vector<QWidget*> neverDisabled(TForm1& f);
 
 class Calculator {

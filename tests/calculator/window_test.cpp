@@ -6,6 +6,8 @@
 // order and hints; the Edit menu; the flower pictures.
 #include "fixture.h"
 
+#include "window/control_table.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -154,6 +156,31 @@ private slots:
         QCOMPARE(w->geometry(), rect);
         QCOMPARE(w->font().pixelSize(), pixels);
         QCOMPARE(w->font().bold(), bold);
+    }
+
+    // Every control comes from its entry in the control table: its member
+    // holds it, it answers to the entry's name and lies on the entry's
+    // parent; and the window holds no control of its own making besides.
+    void everyControlFromItsEntry() {
+        Calculator c;
+        TForm1& f = c.form();
+        QSet<QWidget*> fromTable;
+        for (const ControlEntry& entry : kControls) {
+            QWidget* w = entry.slot->get(f);
+            QVERIFY2(w != nullptr, entry.name);
+            QCOMPARE(w->objectName(), QLatin1String(entry.name));
+            QCOMPARE(w->parentWidget(),
+                     entry.parent != nullptr ? entry.parent->get(f) : named(f, "Form1Client"));
+            fromTable.insert(w);
+        }
+        for (QWidget* w : named(f, "Form1Client")->findChildren<QWidget*>()) {
+            const bool control = dynamic_cast<TEdit*>(w) || dynamic_cast<TMemo*>(w) ||
+                                 dynamic_cast<TButton*>(w) || dynamic_cast<TRadioButton*>(w) ||
+                                 dynamic_cast<TComboBox*>(w) || dynamic_cast<TPanel*>(w) ||
+                                 dynamic_cast<TRadioGroup*>(w) || dynamic_cast<TImage*>(w) ||
+                                 dynamic_cast<TStringGrid*>(w);
+            QVERIFY2(!control || fromTable.contains(w), qPrintable(w->objectName()));
+        }
     }
 
     void stackingFollowsCreation() {

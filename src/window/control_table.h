@@ -1,0 +1,499 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every control of the main window, one entry each: its member of TForm1,
+// parent, place, font, colour, place in the tab order, start text and
+// state, hint, accessible name and event handlers. The window is built from
+// these entries (layout.cpp) and so are its object names, tab order and
+// handler wiring; the tests read them too.
+//
+// An entry names its control once, with VANTOREL_CONTROL(member): the
+// member pointer and the name string both come from that one token, so a
+// misspelt name does not compile. The kind of control is the member's
+// class. The order of the entries is the order of creation, which is also
+// the stacking order: a later control lies above an earlier one.
+#pragma once
+
+#include "core/tform1.h"
+#include "window/control_set.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace vantorel {
+
+enum class ControlKind : std::uint8_t {
+    Edit,
+    Memo,
+    Button,
+    RadioButton,
+    ComboBox,
+    Panel,
+    RadioGroup,
+    Image,
+    Grid,
+};
+
+template <typename T> constexpr ControlKind kindOf();
+template <> constexpr ControlKind kindOf<TEdit>() {
+    return ControlKind::Edit;
+}
+template <> constexpr ControlKind kindOf<TMemo>() {
+    return ControlKind::Memo;
+}
+template <> constexpr ControlKind kindOf<TButton>() {
+    return ControlKind::Button;
+}
+template <> constexpr ControlKind kindOf<TRadioButton>() {
+    return ControlKind::RadioButton;
+}
+template <> constexpr ControlKind kindOf<TComboBox>() {
+    return ControlKind::ComboBox;
+}
+template <> constexpr ControlKind kindOf<TPanel>() {
+    return ControlKind::Panel;
+}
+template <> constexpr ControlKind kindOf<TRadioGroup>() {
+    return ControlKind::RadioGroup;
+}
+template <> constexpr ControlKind kindOf<TImage>() {
+    return ControlKind::Image;
+}
+template <> constexpr ControlKind kindOf<TStringGrid>() {
+    return ControlKind::Grid;
+}
+
+// Where the window keeps a control: reads and writes its member of TForm1.
+struct ControlSlot {
+    QWidget* (*get)(const TForm1&);
+    void (*set)(TForm1&, QWidget*);
+    ControlKind kind;
+};
+
+template <auto Member> struct SlotOf {
+    using Control =
+        std::remove_pointer_t<std::remove_cvref_t<decltype(std::declval<const TForm1&>().*Member)>>;
+    static QWidget* get(const TForm1& form) { return form.*Member; }
+    static void set(TForm1& form, QWidget* control) {
+        form.*Member = static_cast<Control*>(control);
+    }
+    static constexpr ControlSlot slot = {&get, &set, kindOf<Control>()};
+};
+
+// The colours of the layout, by the names of the platform's colours.
+enum class Colour : std::uint8_t {
+    Default,    // the kind's own: the window colour for boxes, the button face for the rest
+    Silver,     // RGB (192, 192, 192)
+    MoneyGreen, // RGB (192, 220, 192), the label boxes
+    Light3D,    // the light edge of 3-D frames
+    ButtonFace, // the face of buttons
+    ScrollBar,  // the trough of scroll bars
+};
+
+enum class Weight : std::uint8_t { Plain, Bold };
+
+struct FontSpec {
+    int pixels = 0; // character height; 0 keeps the window's font
+    Weight weight = Weight::Plain;
+};
+
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+using FormHandler = void (TForm1::*)();
+
+inline constexpr int kNoTab = -1;
+
+struct ControlEntry {
+    const char* name;
+    const ControlSlot* slot;
+    const ControlSlot* parent = nullptr; // nullptr: the window
+    Place place{};
+    FontSpec font{};
+    Colour colour = Colour::Default;
+    int tab = kNoTab; // place in the tab order among the parent's children
+    // Caption, title or text; the lines of a memo and the items of a combo
+    // box are separated by "\n"; for a picture, its resource.
+    std::u16string_view text{};
+    bool readOnly = false;
+    bool checked = false;
+    bool startsOff = false; // disabled from the start
+    bool wordWrap = false;  // a button's caption wraps over several lines
+    std::u16string_view hint{};
+    std::u16string_view spoken{}; // the accessible name
+    FormHandler onClick = nullptr;
+    FormHandler onChange = nullptr;
+    FormHandler onEnter = nullptr;
+    FormHandler onExit = nullptr;
+
+    constexpr ControlKind kind() const { return slot->kind; }
+};
+
+#define VANTOREL_CONTROL(member)                                                                   \
+    .name = #member, .slot = &::vantorel::SlotOf<&::vantorel::TForm1::member>::slot
+#define VANTOREL_SLOT(member) (&::vantorel::SlotOf<&::vantorel::TForm1::member>::slot)
+
+inline constexpr ControlEntry kControls[] = {
+    // Pictures first: every control lies above them.
+    {VANTOREL_CONTROL(Flower1Image), .place = {568, 0, 118, 33},
+     .text = u":/images/flower_wide.jpg", .spoken = u"flowers"},
+    {VANTOREL_CONTROL(Flower3Image), .place = {0, 52, 97, 65}, .text = u":/images/flower_small.jpg",
+     .spoken = u"flowers"},
+    {VANTOREL_CONTROL(flower2Image), .place = {8, 0, 113, 38}, .text = u":/images/flower_wide.jpg",
+     .spoken = u"flowers"},
+    {VANTOREL_CONTROL(Image1), .place = {565, 368, 121, 85}, .text = u":/images/flower_bed.jpg",
+     .spoken = u"flowers"},
+    {VANTOREL_CONTROL(Image3), .place = {435, 368, 121, 85}, .text = u":/images/flower_tall.jpg",
+     .spoken = u"flowers"},
+    {VANTOREL_CONTROL(Image2), .place = {305, 368, 121, 85}, .text = u":/images/flower_bed.jpg",
+     .spoken = u"flowers"},
+
+    {VANTOREL_CONTROL(ResultMemo), .place = {152, 288, 161, 24}, .font = {13, Weight::Bold},
+     .colour = Colour::Light3D, .tab = 0, .readOnly = true,
+     .hint = u"here the result of the (x,y) operations is displayed", .spoken = u"result z",
+     .onChange = &TForm1::ResultMemoChange},
+    {VANTOREL_CONTROL(MoveToXButton), .place = {152, 320, 81, 25}, .font = {16}, .tab = 1,
+     .text = u"z -> x", .onClick = &TForm1::MoveToXButtonClick},
+    {VANTOREL_CONTROL(MoveToYButton), .place = {240, 320, 73, 25}, .font = {16}, .tab = 2,
+     .text = u"z -> y", .onClick = &TForm1::MoveToYButtonClick},
+
+    {VANTOREL_CONTROL(OprerationsPanel), .place = {152, 240, 401, 42}, .colour = Colour::Silver,
+     .tab = 3, .spoken = u"two-operand operations"},
+    {VANTOREL_CONTROL(PlusButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+     .place = {8, 8, 73, 24}, .font = {17}, .tab = 3, .text = u"x + y",
+     .onClick = &TForm1::PlusButtonClick},
+    {VANTOREL_CONTROL(MinusButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+     .place = {88, 8, 73, 24}, .font = {17}, .tab = 2, .text = u"x - y",
+     .onClick = &TForm1::MinusButtonClick},
+    {VANTOREL_CONTROL(MultiplyButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+     .place = {168, 8, 73, 24}, .font = {17}, .tab = 1, .text = u"x * y",
+     .hint = u"x multiplied with y", .onClick = &TForm1::MultiplyButtonClick},
+    {VANTOREL_CONTROL(DivideButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+     .place = {248, 8, 65, 24}, .font = {16}, .tab = 0, .text = u"x \u00F7 y",
+     .hint = u"x divided by y", .onClick = &TForm1::DivideButtonClick},
+    {VANTOREL_CONTROL(XtoPowerYButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+     .place = {320, 8, 73, 24}, .font = {16}, .tab = 4, .text = u"x ^ y",
+     .hint = u"x to the power y", .onClick = &TForm1::XtoPowerYButtonClick},
+
+    {VANTOREL_CONTROL(TransfXPanel), .place = {152, 48, 401, 185}, .colour = Colour::Silver,
+     .tab = 4, .spoken = u"transformations"},
+    {VANTOREL_CONTROL(EditX), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 8, 233, 24},
+     .font = {13, Weight::Bold}, .colour = Colour::ButtonFace, .tab = 0,
+     .hint = u"write here the value of x", .spoken = u"x", .onChange = &TForm1::EditXChange,
+     .onEnter = &TForm1::EditXEnter, .onExit = &TForm1::EditXExit},
+    {VANTOREL_CONTROL(EditY), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 40, 233, 24},
+     .font = {13, Weight::Bold}, .colour = Colour::ButtonFace, .tab = 24,
+     .hint = u"write here the value of y", .spoken = u"y", .onChange = &TForm1::EditYChange,
+     .onEnter = &TForm1::EditYEnter, .onExit = &TForm1::EditYExit},
+    {VANTOREL_CONTROL(CX_Button), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 8, 33, 25},
+     .font = {11}, .tab = 22, .text = u"Cx", .onClick = &TForm1::CX_ButtonClick},
+    {VANTOREL_CONTROL(ClearXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {288, 8, 41, 25}, .font = {13}, .tab = 7, .text = u"clr x",
+     .onClick = &TForm1::ClearXButtonClick},
+    {VANTOREL_CONTROL(CY_button), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 40, 33, 25},
+     .font = {11}, .tab = 25, .text = u"Cy", .onClick = &TForm1::CY_ButtonClick},
+    {VANTOREL_CONTROL(ClearYbutton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {288, 40, 41, 25}, .font = {13}, .tab = 26, .text = u"clr y",
+     .onClick = &TForm1::ClearYButtonClick},
+    {VANTOREL_CONTROL(ChSignXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {8, 72, 49, 20}, .font = {13}, .tab = 1, .text = u"+ / -  (x)",
+     .onClick = &TForm1::ChSignXButtonClick},
+    {VANTOREL_CONTROL(InvertXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {64, 72, 41, 20}, .font = {13}, .tab = 2, .text = u"1 / x",
+     .onClick = &TForm1::InvertXButtonClick},
+    {VANTOREL_CONTROL(SqrtXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {112, 72, 49, 20}, .font = {13}, .tab = 4, .text = u"sqrt(x)",
+     .onClick = &TForm1::SqrtXButtonClick},
+    {VANTOREL_CONTROL(SqrXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {168, 72, 73, 20}, .font = {13}, .tab = 3, .text = u"square(x)", .hint = u"x-squared",
+     .onClick = &TForm1::SqrXButtonClick},
+    {VANTOREL_CONTROL(LogXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {248, 72, 57, 20}, .font = {13}, .tab = 5, .text = u"log(x)",
+     .onClick = &TForm1::LogXButtonClick},
+    {VANTOREL_CONTROL(LnXButton), .parent = VANTOREL_SLOT(TransfXPanel), .place = {312, 72, 81, 20},
+     .font = {13}, .tab = 6, .text = u"In(x)", .onClick = &TForm1::LnXButtonClick},
+    {VANTOREL_CONTROL(ExpXButton), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 100, 49, 20},
+     .font = {13}, .tab = 8, .text = u"exp(x)", .onClick = &TForm1::ExpXButtonClick},
+    {VANTOREL_CONTROL(SinXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {64, 100, 41, 20}, .font = {13}, .tab = 10, .text = u"sin(x)",
+     .hint = u"sinus of angle x or y", .onClick = &TForm1::SinXButtonClick},
+    {VANTOREL_CONTROL(CosXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {112, 100, 49, 20}, .font = {13}, .tab = 11, .text = u"cos(x)",
+     .hint = u"cosinus of angle or y", .onClick = &TForm1::CosXButtonClick},
+    {VANTOREL_CONTROL(TanXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {168, 100, 73, 20}, .font = {13}, .tab = 12, .text = u"tan(x)",
+     .hint = u"tangent of angle x or y", .onClick = &TForm1::TanXButtonClick},
+    {VANTOREL_CONTROL(XComboBox), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 96, 57, 21},
+     .font = {11}, .tab = 20, .text = u"radian\ndegree\ngrad", .hint = u"units for angles",
+     .spoken = u"angle unit", .onChange = &TForm1::XComboBoxChange},
+    {VANTOREL_CONTROL(Edit6), .parent = VANTOREL_SLOT(TransfXPanel), .place = {312, 96, 81, 24},
+     .font = {13}, .colour = Colour::MoneyGreen, .tab = 27, .text = u" <- angle unit",
+     .readOnly = true, .spoken = u"angle unit label"},
+    {VANTOREL_CONTROL(ArcSinXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {8, 128, 73, 20}, .font = {13}, .tab = 17, .text = u"arcsin(x)",
+     .hint = u"angle (a) for sinus(a)= x or y", .onClick = &TForm1::ArcSinXButtonClick},
+    {VANTOREL_CONTROL(ArcCosXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {88, 128, 73, 20}, .font = {13}, .tab = 18, .text = u"arccos(x)",
+     .hint = u"angle (a) for cosinus(a)= x or y", .onClick = &TForm1::ArcCosXButtonClick},
+    {VANTOREL_CONTROL(ArcTanXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {168, 128, 73, 20}, .font = {13}, .tab = 19, .text = u"arctan(x)",
+     .hint = u"angle (a) for tangent(a)= x or y", .onClick = &TForm1::ArcTanXButtonClick},
+    {VANTOREL_CONTROL(NormXbutton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {248, 128, 65, 20}, .font = {13}, .tab = 21, .text = u"x -> prob",
+     .onClick = &TForm1::NormXbuttonClick},
+    {VANTOREL_CONTROL(InvNormXbutton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {320, 128, 73, 20}, .font = {13}, .tab = 23, .text = u"prob -> x",
+     .onClick = &TForm1::InvNormXbuttonClick},
+    {VANTOREL_CONTROL(SinhXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {8, 156, 73, 20}, .font = {13}, .tab = 13, .text = u"sinh(x)",
+     .hint = u"hyperbolic sinus of angle x or y", .onClick = &TForm1::SinhXButtonClick},
+    {VANTOREL_CONTROL(CoshXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {88, 156, 73, 20}, .font = {13}, .tab = 14, .text = u"cosh(x)",
+     .hint = u"hyperbolic cosinus of angle x or y", .onClick = &TForm1::CoshXButtonClick},
+    {VANTOREL_CONTROL(TanhXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {168, 156, 73, 20}, .font = {13}, .tab = 15, .text = u"tanh(x)",
+     .hint = u"hyperbolic tangent of angle x or y", .onClick = &TForm1::TanhXButtonClick},
+    {VANTOREL_CONTROL(nFactXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {248, 156, 65, 20}, .font = {13}, .tab = 16, .text = u" x !",
+     .hint = u"x or y factorial", .onClick = &TForm1::nFactXButtonClick},
+    {VANTOREL_CONTROL(PiXButton), .parent = VANTOREL_SLOT(TransfXPanel),
+     .place = {320, 156, 73, 20}, .font = {13}, .tab = 9, .text = u" x = pi ",
+     .onClick = &TForm1::PiXButtonClick},
+
+    {VANTOREL_CONTROL(TransfXMemo), .place = {0, 124, 145, 105}, .font = {16},
+     .colour = Colour::MoneyGreen, .tab = 5,
+     .text = u"\n   transformation      \n        of x or y", .readOnly = true,
+     .spoken = u"transformation target"},
+    {VANTOREL_CONTROL(Table), .place = {144, 360, 134, 108}, .font = {11}, .tab = 6,
+     .spoken = u"tracking table"},
+    {VANTOREL_CONTROL(ClrTableButton), .place = {0, 424, 137, 25}, .font = {16}, .tab = 7,
+     .text = u"clear table", .onClick = &TForm1::ClrTableButtonClick},
+
+    {VANTOREL_CONTROL(Panel1), .place = {564, 40, 129, 316}, .colour = Colour::ScrollBar, .tab = 8,
+     .spoken = u"keypad"},
+    {VANTOREL_CONTROL(Memo1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 8, 89, 65},
+     .font = {11}, .colour = Colour::MoneyGreen, .tab = 14,
+     .text = u"Enter values via \nkeyboard or via\nkey panel below", .readOnly = true,
+     .spoken = u"keypad hint"},
+    {VANTOREL_CONTROL(RadioGroup1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 78, 89, 55},
+     .font = {11}, .tab = 11, .text = u"Select", .spoken = u"entry target"},
+    {VANTOREL_CONTROL(RadioButton1), .parent = VANTOREL_SLOT(Panel1), .place = {36, 96, 57, 17},
+     .font = {11}, .tab = 12, .text = u"Enter X", .checked = true,
+     .onClick = &TForm1::RadioButton1Click},
+    {VANTOREL_CONTROL(RadioButton2), .parent = VANTOREL_SLOT(Panel1), .place = {36, 112, 65, 17},
+     .font = {11}, .tab = 13, .text = u"Enter Y", .onClick = &TForm1::RadioButton1Click},
+    {VANTOREL_CONTROL(Button1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 150, 25, 25},
+     .font = {11}, .tab = 0, .text = u"1", .onClick = &TForm1::Button1Click},
+    {VANTOREL_CONTROL(Button2), .parent = VANTOREL_SLOT(Panel1), .place = {52, 150, 25, 25},
+     .font = {11}, .tab = 1, .text = u"2", .onClick = &TForm1::Button2Click},
+    {VANTOREL_CONTROL(Button3), .parent = VANTOREL_SLOT(Panel1), .place = {84, 150, 25, 25},
+     .font = {11}, .tab = 2, .text = u"3", .onClick = &TForm1::Button3Click},
+    {VANTOREL_CONTROL(Button4), .parent = VANTOREL_SLOT(Panel1), .place = {20, 184, 25, 25},
+     .font = {11}, .tab = 3, .text = u"4", .onClick = &TForm1::Button4Click},
+    {VANTOREL_CONTROL(Button5), .parent = VANTOREL_SLOT(Panel1), .place = {52, 184, 25, 25},
+     .font = {11}, .tab = 4, .text = u"5", .onClick = &TForm1::Button5Click},
+    {VANTOREL_CONTROL(Button6), .parent = VANTOREL_SLOT(Panel1), .place = {84, 184, 25, 25},
+     .font = {11}, .tab = 5, .text = u"6", .onClick = &TForm1::Button6Click},
+    {VANTOREL_CONTROL(Button7), .parent = VANTOREL_SLOT(Panel1), .place = {20, 216, 25, 25},
+     .font = {11}, .tab = 6, .text = u"7", .onClick = &TForm1::Button7Click},
+    {VANTOREL_CONTROL(Button8), .parent = VANTOREL_SLOT(Panel1), .place = {52, 216, 25, 25},
+     .font = {11}, .tab = 7, .text = u"8", .onClick = &TForm1::Button8Click},
+    {VANTOREL_CONTROL(Button9), .parent = VANTOREL_SLOT(Panel1), .place = {84, 216, 25, 25},
+     .font = {11}, .tab = 8, .text = u"9", .onClick = &TForm1::Button9Click},
+    {VANTOREL_CONTROL(Button13), .parent = VANTOREL_SLOT(Panel1), .place = {36, 248, 25, 25},
+     .font = {19, Weight::Bold}, .tab = 16, .text = u".", .onClick = &TForm1::Button13Click},
+    {VANTOREL_CONTROL(Button10), .parent = VANTOREL_SLOT(Panel1), .place = {68, 248, 25, 25},
+     .font = {11}, .tab = 9, .text = u"0", .onClick = &TForm1::Button10Click},
+    {VANTOREL_CONTROL(Button11), .parent = VANTOREL_SLOT(Panel1), .place = {4, 284, 55, 25},
+     .font = {11}, .tab = 10, .text = u"Clear last", .onClick = &TForm1::Button11Click},
+    {VANTOREL_CONTROL(Button12), .parent = VANTOREL_SLOT(Panel1), .place = {64, 284, 60, 25},
+     .font = {11}, .tab = 15, .text = u"Clear x or y", .onClick = &TForm1::Button12Click},
+
+    {VANTOREL_CONTROL(HelpButton), .place = {504, 0, 41, 38}, .font = {13}, .tab = 9,
+     .text = u"Help", .onClick = &TForm1::HelpButtonClick},
+
+    {VANTOREL_CONTROL(Panel2), .place = {232, 0, 265, 38}, .tab = 10, .text = u"Panel2",
+     .spoken = u"mode"},
+    {VANTOREL_CONTROL(RadioGroup2), .parent = VANTOREL_SLOT(Panel2), .place = {8, 2, 249, 30},
+     .colour = Colour::ButtonFace, .tab = 0, .spoken = u"calculator mode"},
+    {VANTOREL_CONTROL(ElRadioButton), .parent = VANTOREL_SLOT(Panel2), .place = {16, 12, 121, 17},
+     .font = {11}, .colour = Colour::ButtonFace, .tab = 2, .text = u"Elementary mode",
+     .checked = true, .onClick = &TForm1::ElRadioButtonClick},
+    {VANTOREL_CONTROL(ScRadioButton), .parent = VANTOREL_SLOT(Panel2), .place = {144, 12, 105, 17},
+     .font = {11}, .colour = Colour::ButtonFace, .tab = 1, .text = u"Scientific mode",
+     .onClick = &TForm1::ScRadioButtonClick},
+
+    // Beneath Button14, and never turned on: the exchange runs through the button.
+    {VANTOREL_CONTROL(InterChangeMemo), .place = {488, 54, 57, 59}, .font = {15, Weight::Bold},
+     .colour = Colour::MoneyGreen, .tab = 11, .text = u" x -> y\n y -> x", .readOnly = true,
+     .startsOff = true, .spoken = u"exchange label"},
+    {VANTOREL_CONTROL(MoveToStorButton), .place = {320, 320, 73, 25}, .font = {16}, .tab = 12,
+     .text = u"z -> s", .onClick = &TForm1::MoveToStorButtonClick},
+    {VANTOREL_CONTROL(StorEdit), .place = {320, 288, 145, 21}, .colour = Colour::Light3D, .tab = 13,
+     .readOnly = true, .spoken = u"store s"},
+    {VANTOREL_CONTROL(StoToYbutton), .place = {472, 320, 81, 25}, .font = {16}, .tab = 14,
+     .text = u"s -> y", .onClick = &TForm1::StoToYbuttonClick},
+    {VANTOREL_CONTROL(StoToXbutton), .place = {400, 320, 65, 25}, .font = {16}, .tab = 15,
+     .text = u"s -> x", .onClick = &TForm1::StoToXbuttonClick},
+    {VANTOREL_CONTROL(FlowersButton), .place = {152, 0, 73, 38}, .font = {13}, .tab = 16,
+     .text = u"Flowers", .onClick = &TForm1::FlowersButtonClick},
+    {VANTOREL_CONTROL(ClearAllButton), .place = {24, 332, 89, 29}, .font = {16}, .tab = 17,
+     .text = u"clear all", .onClick = &TForm1::ClearAllButtonClick},
+    {VANTOREL_CONTROL(Button14), .place = {488, 56, 57, 57}, .font = {13}, .tab = 18,
+     .text = u"  x -> y    y -> x", .wordWrap = true, .onClick = &TForm1::InterChangeMemoClick},
+
+    {VANTOREL_CONTROL(Edit2), .place = {0, 288, 145, 28}, .font = {16},
+     .colour = Colour::MoneyGreen, .tab = 19, .text = u"        result (z)", .readOnly = true,
+     .spoken = u"result label"},
+    {VANTOREL_CONTROL(Edit3), .place = {0, 240, 145, 28}, .font = {16},
+     .colour = Colour::MoneyGreen, .tab = 20, .text = u"   (x,y) operations", .readOnly = true,
+     .spoken = u"operations label"},
+    {VANTOREL_CONTROL(Edit4), .place = {104, 88, 41, 24}, .font = {13, Weight::Bold},
+     .colour = Colour::MoneyGreen, .tab = 21, .text = u"   Y", .readOnly = true,
+     .spoken = u"y label"},
+    {VANTOREL_CONTROL(Edit5), .place = {104, 56, 41, 24}, .font = {13, Weight::Bold},
+     .colour = Colour::MoneyGreen, .tab = 22, .text = u"   X", .readOnly = true,
+     .spoken = u"x label"},
+    {VANTOREL_CONTROL(Edit7), .place = {0, 376, 137, 28}, .font = {16},
+     .colour = Colour::MoneyGreen, .tab = 23, .text = u"  tracking table", .readOnly = true,
+     .spoken = u"tracking table label"},
+    {VANTOREL_CONTROL(Edit8), .place = {472, 288, 81, 24}, .font = {13},
+     .colour = Colour::MoneyGreen, .tab = 24, .text = u" <-  store (s)", .readOnly = true,
+     .spoken = u"store label"},
+};
+
+inline constexpr std::size_t kControlCount = std::size(kControls);
+static_assert(kControlCount <= ControlSet::kCapacity);
+
+// The place in the table of the control kept in the given slot.
+consteval ControlId controlId(const ControlSlot* slot) {
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (kControls[i].slot == slot)
+            return static_cast<ControlId>(i);
+    throw "the control has no entry in the control table";
+}
+
+// The entry of a member of TForm1, checked when compiled.
+#define VANTOREL_ID(member) (::vantorel::controlId(VANTOREL_SLOT(member)))
+
+inline QWidget* controlOf(const TForm1& form, ControlId id) {
+    return kControls[id].slot->get(form);
+}
+
+// A text of the table as a QString that refers to it without a copy.
+inline QString tableText(std::u16string_view text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                static_cast<qsizetype>(text.size()));
+}
+
+// A read-only box in money green only shows a fixed text.
+constexpr bool isLabelBox(const ControlEntry& e) {
+    return e.readOnly && e.colour == Colour::MoneyGreen;
+}
+
+constexpr bool takesFocus(ControlKind kind) {
+    return kind != ControlKind::Panel && kind != ControlKind::RadioGroup &&
+           kind != ControlKind::Image;
+}
+
+namespace detail {
+
+// Appends the children of `parent` in their tab order; a panel's children
+// come in the panel's turn.
+template <std::size_t N>
+constexpr void appendTabChain(const ControlSlot* parent, std::array<ControlId, N>& chain,
+                              std::size_t& size) {
+    std::array<ControlId, kControlCount> children{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (kControls[i].parent == parent && kControls[i].tab != kNoTab)
+            children[count++] = static_cast<ControlId>(i);
+    std::sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(count),
+              [](ControlId a, ControlId b) { return kControls[a].tab < kControls[b].tab; });
+    for (std::size_t i = 0; i < count; ++i) {
+        const ControlEntry& child = kControls[children[i]];
+        if (child.kind() == ControlKind::Panel)
+            appendTabChain(child.slot, chain, size);
+        else if (takesFocus(child.kind()))
+            chain[size++] = children[i];
+    }
+}
+
+consteval std::size_t focusableCount() {
+    std::size_t count = 0;
+    for (const ControlEntry& e : kControls)
+        if (takesFocus(e.kind()))
+            ++count;
+    return count;
+}
+
+} // namespace detail
+
+// Every control that takes the focus, in the order in which the Tab key
+// visits them: the window's controls by their tab places, and a panel's
+// controls, by theirs, when the panel's turn comes.
+inline constexpr auto kTabChain = [] {
+    std::array<ControlId, detail::focusableCount()> chain{};
+    std::size_t size = 0;
+    detail::appendTabChain(nullptr, chain, size);
+    if (size != chain.size())
+        throw "a control that takes the focus has no place in the tab order";
+    return chain;
+}();
+
+namespace detail {
+
+constexpr bool eventsFit(const ControlEntry& e) {
+    switch (e.kind()) {
+    case ControlKind::Edit:
+        return e.onClick == nullptr;
+    case ControlKind::Memo:
+    case ControlKind::ComboBox:
+        return e.onClick == nullptr && e.onEnter == nullptr && e.onExit == nullptr;
+    case ControlKind::Button:
+    case ControlKind::RadioButton:
+        return e.onChange == nullptr && e.onEnter == nullptr && e.onExit == nullptr;
+    default:
+        return e.onClick == nullptr && e.onChange == nullptr && e.onEnter == nullptr &&
+               e.onExit == nullptr;
+    }
+}
+
+consteval bool tableIsSound() {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const ControlEntry& e = kControls[i];
+        if (!eventsFit(e))
+            throw "the control has no such event";
+        for (std::size_t j = 0; j < i; ++j)
+            if (kControls[j].slot == e.slot || std::string_view(kControls[j].name) == e.name)
+                throw "the control has two entries";
+        if (e.parent != nullptr) {
+            // The parent is a panel created earlier.
+            bool found = false;
+            for (std::size_t j = 0; j < i; ++j)
+                found = found || (kControls[j].slot == e.parent &&
+                                  kControls[j].kind() == ControlKind::Panel);
+            if (!found)
+                throw "the parent is no panel created before the control";
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            if (e.tab != kNoTab && kControls[j].parent == e.parent && kControls[j].tab == e.tab)
+                throw "two controls of one parent share a tab place";
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::tableIsSound());
+
+} // namespace vantorel

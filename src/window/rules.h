@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window's rules decide, apart from any widget: which operand texts
+// are usable, which controls a rule turns on or off, and the captions that
+// follow the entry target. The window reads the texts and the mode from its
+// controls, asks these functions and applies the answer to the same
+// controls; nothing here keeps a state.
+#pragma once
+
+#include "window/control_set.h"
+
+#include <QStringView>
+#include <span>
+#include <string_view>
+
+namespace vantorel {
+
+enum class Operand { X, Y };
+enum class Mode { Elementary, Scientific };
+
+// True for a text that may hold a value: all but "", ".", "-" and "-.". The
+// operation that uses the text judges it.
+bool isUsable(QStringView text);
+
+// The two button groups, in their order: the disable group turns off every
+// control that depends on the operands, the enable group all of them but the
+// two-operand and move buttons, which only their own rules turn on.
+std::span<const ControlId> disableGroup();
+std::span<const ControlId> enableGroup();
+
+// What a rule does to the enabled states: first it turns off the controls of
+// `off`, then it turns on those of `on`. A control in both ends on, after
+// having been off for a moment; turning off the focused control drops the
+// focus, as the rule's steps taken one by one would.
+struct Switches {
+    ControlSet off;
+    ControlSet on;
+    friend constexpr bool operator==(const Switches&, const Switches&) = default;
+};
+
+// The change rule of an operand box, run after its text changed to x or y.
+Switches operandChanged(Operand changed, QStringView x, QStringView y, Mode mode);
+// The enabling part of the enter rule of an operand box.
+Switches operandEntered(Operand entered, QStringView x, QStringView y, Mode mode);
+// A mode chosen with the mode radio buttons.
+Switches modeChosen(Mode mode);
+
+// A transformation button's caption for each entry target.
+struct TargetCaption {
+    ControlId control;
+    std::u16string_view x;
+    std::u16string_view y;
+    constexpr std::u16string_view operator()(Operand target) const {
+        return target == Operand::X ? x : y;
+    }
+};
+std::span<const TargetCaption> targetCaptions();
+// The text of the memo that names the entry target.
+std::u16string_view targetMemoText(Operand target);
+// The caption of the key that empties the entry target's box.
+std::u16string_view clearKeyCaption(Operand target);
+
+} // namespace vantorel

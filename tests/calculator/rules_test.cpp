@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rules that decide without a window: which texts are usable, what the
+// change, enter and mode rules turn on and off, the two button groups and
+// the captions for each entry target. Controls are named as the calculator
+// names them and looked up in the control table; no window is built.
+#include "window/control_table.h"
+#include "window/rules.h"
+
+#include <QtTest>
+
+using namespace vantorel;
+
+namespace {
+
+ControlId idOf(const char* name) {
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (std::string_view(kControls[i].name) == name)
+            return static_cast<ControlId>(i);
+    qFatal("no control named %s", name);
+}
+
+ControlSet setOf(std::initializer_list<const char*> names) {
+    ControlSet set;
+    for (const char* name : names)
+        set.insert(idOf(name));
+    return set;
+}
+
+QStringList namesOf(const ControlSet& set) {
+    QStringList names;
+    set.forEach([&](ControlId id) { names << QString::fromLatin1(kControls[id].name); });
+    return names;
+}
+
+QStringList namesOf(std::span<const ControlId> ids) {
+    QStringList names;
+    for (ControlId id : ids)
+        names << QString::fromLatin1(kControls[id].name);
+    return names;
+}
+
+// The controls the rules name one by one, and the rest of the enable group.
+const ControlSet kClearX = setOf({"CX_Button", "ClearXButton"});
+const ControlSet kClearY = setOf({"CY_button", "ClearYbutton"});
+const ControlSet kElementary =
+    setOf({"ChSignXButton", "InvertXButton", "SqrXButton", "SqrtXButton"});
+const ControlSet kTwoOperand =
+    setOf({"PlusButton", "MinusButton", "MultiplyButton", "DivideButton", "XtoPowerYButton"});
+const ControlSet kMoves =
+    setOf({"MoveToXButton", "MoveToYButton", "MoveToStorButton", "StoToXbutton", "StoToYbutton"});
+const ControlSet kScientific = setOf(
+    {"LogXButton", "LnXButton", "ExpXButton", "SinXButton", "CosXButton", "TanXButton",
+     "SinhXButton", "CoshXButton", "TanhXButton", "nFactXButton", "ArcSinXButton", "ArcCosXButton",
+     "ArcTanXButton", "NormXbutton", "InvNormXbutton", "XComboBox", "Edit6"});
+const ControlId kInterchange = idOf("Button14");
+
+enum class State { Unchanged, On, Off };
+
+// What a rule leaves a control as: off, then on, in that order.
+State after(const Switches& s, ControlId id) {
+    if (s.on.contains(id))
+        return State::On;
+    return s.off.contains(id) ? State::Off : State::Unchanged;
+}
+
+// Compares the state a rule leaves each control in with the expected one;
+// every control of the table not named stays unchanged.
+void verifyStates(const Switches& s, const std::vector<std::pair<ControlSet, State>>& expected) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        State want = State::Unchanged;
+        for (const auto& [set, state] : expected)
+            if (set.contains(id))
+                want = state;
+        QVERIFY2(after(s, id) == want, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                      .arg(QLatin1String(kControls[id].name))
+                                                      .arg(static_cast<int>(after(s, id)))
+                                                      .arg(static_cast<int>(want))));
+    }
+}
+
+State onIf(bool on) {
+    return on ? State::On : State::Off;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operand)
+Q_DECLARE_METATYPE(Mode)
+
+class RulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void usableTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("usable");
+        for (const char* text : {"", ".", "-", "-."})
+            QTest::addRow("'%s'", text) << QString::fromLatin1(text) << false;
+        for (const char* text : {".5", "-.5", "5.", "-5", "0", "+", "1.2.", "failed", " ", "--",
+                                 ".-", "-.-", "..", " -.", "-. "})
+            QTest::addRow("'%s'", text) << QString::fromLatin1(text) << true;
+    }
+
+    void usableTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, usable);
+        QCOMPARE(isUsable(text), usable);
+    }
+
+    void buttonGroups() {
+        const QStringList disable = {
+            "CX_Button",     "CY_button",      "ClearXButton",     "ClearYbutton",
+            "ChSignXButton", "InvertXButton",  "SqrXButton",       "SqrtXButton",
+            "LogXButton",    "LnXButton",      "ExpXButton",       "PlusButton",
+            "MinusButton",   "MultiplyButton", "DivideButton",     "XtoPowerYButton",
+            "SinXButton",    "CosXButton",     "TanXButton",       "SinhXButton",
+            "CoshXButton",   "TanhXButton",    "nFactXButton",     "ArcSinXButton",
+            "ArcCosXButton", "ArcTanXButton",  "NormXbutton",      "InvNormXbutton",
+            "MoveToXButton", "MoveToYButton",  "MoveToStorButton", "StoToXbutton",
+            "StoToYbutton",  "Button14",       "XComboBox",        "Edit6"};
+        const QStringList enable = {
+            "CX_Button",     "CY_button",   "ClearXButton",   "ClearYbutton",  "ChSignXButton",
+            "InvertXButton", "SqrXButton",  "SqrtXButton",    "LogXButton",    "LnXButton",
+            "ExpXButton",    "SinXButton",  "CosXButton",     "TanXButton",    "SinhXButton",
+            "CoshXButton",   "TanhXButton", "nFactXButton",   "ArcSinXButton", "ArcCosXButton",
+            "ArcTanXButton", "NormXbutton", "InvNormXbutton", "Button14",      "XComboBox",
+            "Edit6"};
+        QCOMPARE(namesOf(disableGroup()), disable);
+        QCOMPARE(namesOf(enableGroup()), enable);
+    }
+
+    // The state after a change of a box, by case: the changed box's text
+    // usable or not, the mode, and whether the other box holds a usable text.
+    void changeRule_data() {
+        QTest::addColumn<Operand>("changed");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("other");
+        for (Operand changed : {Operand::X, Operand::Y})
+            for (Mode mode : {Mode::Elementary, Mode::Scientific})
+                for (const char* text : {"2", "-", ""})
+                    for (const char* other : {"3", "-."})
+                        QTest::addRow("%s %s '%s', other '%s'", changed == Operand::X ? "x" : "y",
+                                      mode == Mode::Scientific ? "scientific" : "elementary", text,
+                                      other)
+                            << changed << mode << QString::fromLatin1(text)
+                            << QString::fromLatin1(other);
+    }
+
+    void changeRule() {
+        QFETCH(Operand, changed);
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, other);
+        const bool x = changed == Operand::X;
+        const Switches s = operandChanged(changed, x ? text : other, x ? other : text, mode);
+        const bool usable = isUsable(text);
+        const bool scientific = mode == Mode::Scientific;
+        const State othersIfUsable = scientific ? State::On : State::Unchanged;
+        verifyStates(s, {
+                            {x ? kClearX : kClearY, onIf(usable)},
+                            {kElementary, onIf(usable)},
+                            {x ? kClearY : kClearX, usable ? othersIfUsable : State::Off},
+                            {kScientific, usable ? othersIfUsable : State::Off},
+                            {kTwoOperand, onIf(usable)},
+                            {kMoves, usable ? State::Unchanged : State::Off},
+                            {{kInterchange}, onIf(usable || isUsable(other))},
+                        });
+        // An unusable text turns the interchange off first, whatever the
+        // other box holds: a focused interchange button loses the focus.
+        QCOMPARE(s.off.contains(kInterchange), !usable);
+    }
+
+    // Entering a box turns on, whatever its text: its clearing pair and the
+    // elementary transformations, in scientific mode the whole enable group,
+    // and the interchange when the other box holds a usable text.
+    void enterRule_data() {
+        QTest::addColumn<Operand>("entered");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        for (Operand entered : {Operand::X, Operand::Y})
+            for (Mode mode : {Mode::Elementary, Mode::Scientific})
+                for (const char* own : {"", "7"})
+                    for (const char* other : {"", "-", "3"})
+                        QTest::addRow(
+                            "%s %s own '%s' other '%s'", entered == Operand::X ? "x" : "y",
+                            mode == Mode::Scientific ? "scientific" : "elementary", own, other)
+                            << entered << mode << QString::fromLatin1(own)
+                            << QString::fromLatin1(other);
+    }
+
+    void enterRule() {
+        QFETCH(Operand, entered);
+        QFETCH(Mode, mode);
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        const bool x = entered == Operand::X;
+        const Switches s = operandEntered(entered, x ? own : other, x ? other : own, mode);
+        QVERIFY(s.off.empty());
+        const bool scientific = mode == Mode::Scientific;
+        const State ifScientific = scientific ? State::On : State::Unchanged;
+        verifyStates(
+            s, {
+                   {x ? kClearX : kClearY, State::On},
+                   {kElementary, State::On},
+                   {x ? kClearY : kClearX, ifScientific},
+                   {kScientific, ifScientific},
+                   {{kInterchange}, isUsable(other) || scientific ? State::On : State::Unchanged},
+               });
+    }
+
+    void modes() {
+        const Switches scientific = modeChosen(Mode::Scientific);
+        QVERIFY(scientific.off.empty());
+        verifyStates(scientific, {{kClearX | kClearY | kElementary | kScientific, State::On},
+                                  {{kInterchange}, State::On}});
+        // Elementary mode whatever the texts: the scientific controls, the
+        // interchange and the moves off.
+        const Switches elementary = modeChosen(Mode::Elementary);
+        verifyStates(elementary, {{kScientific | kMoves, State::Off},
+                                  {{kInterchange}, State::Off},
+                                  {kClearX | kClearY | kElementary | kTwoOperand, State::On}});
+    }
+
+    // The captions that follow the entry target belong to exactly the
+    // transformation buttons: the buttons of the transformation panel but
+    // the two clearing pairs.
+    void captionsCoverTheTransformationButtons() {
+        ControlSet captioned;
+        for (const TargetCaption& caption : targetCaptions())
+            captioned.insert(caption.control);
+        const ControlSet clearing = kClearX | kClearY;
+        const ControlSlot* panel = kControls[idOf("TransfXPanel")].slot;
+        ControlSet transformations;
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const auto id = static_cast<ControlId>(i);
+            if (kControls[id].parent == panel && kControls[id].kind() == ControlKind::Button &&
+                !clearing.contains(id))
+                transformations.insert(id);
+        }
+        QCOMPARE(namesOf(captioned), namesOf(transformations));
+    }
+
+    // The y caption is the x caption with its one operand letter changed;
+    // the x caption is the start caption but in four places.
+    void captionsForEachTarget() {
+        const QStringList startDiffers = {"ChSignXButton", "LnXButton", "nFactXButton",
+                                          "PiXButton"};
+        for (const TargetCaption& caption : targetCaptions()) {
+            const QString name = QString::fromLatin1(kControls[caption.control].name);
+            const QString x = tableText(caption(Operand::X));
+            const QString y = tableText(caption(Operand::Y));
+            QCOMPARE(x.size(), y.size());
+            qsizetype differences = 0;
+            for (qsizetype i = 0; i < x.size(); ++i)
+                if (x[i] != y[i]) {
+                    ++differences;
+                    QCOMPARE(x[i], QLatin1Char('x'));
+                    QCOMPARE(y[i], QLatin1Char('y'));
+                }
+            QVERIFY2(differences == 1, qPrintable(name));
+            const QString start = tableText(kControls[caption.control].text);
+            QVERIFY2((start != x) == startDiffers.contains(name), qPrintable(name));
+        }
+        QCOMPARE(tableText(targetMemoText(Operand::X)).split(QLatin1Char('\n')),
+                 (QStringList{"", "", "Transformation of x"}));
+        QCOMPARE(tableText(targetMemoText(Operand::Y)).split(QLatin1Char('\n')),
+                 (QStringList{"", "", "Transformation of y"}));
+        QCOMPARE(tableText(clearKeyCaption(Operand::X)), QStringLiteral(" Clear x"));
+        QCOMPARE(tableText(clearKeyCaption(Operand::Y)), QStringLiteral(" Clear y"));
+    }
+};
+
+QTEST_APPLESS_MAIN(RulesTest)
+#include "rules_test.moc"
