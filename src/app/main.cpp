@@ -7,7 +7,6 @@
 #include "app/program.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
-#include "toolkit/message_box.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +24,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("windows"));
     QApplication application(argumentCount, arguments);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
-    QApplication::setApplicationDisplayName(vantorel::applicationTitle());
+    // No application display name: Qt would append it to every window title,
+    // and each window shows exactly its own caption.
     QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));

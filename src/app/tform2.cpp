@@ -4,6 +4,8 @@
 
 #include "app/tform2.h"
 
+#include "toolkit/fonts.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -20,9 +22,7 @@ void EndProgram() {
 
 TForm2::TForm2() {
     setWindowTitle(QStringLiteral("Close calculator"));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(pixelFont(11));
     resize(kClientWidth, kClientHeight);
     move(522, 202);
 

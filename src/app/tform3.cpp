@@ -4,19 +4,24 @@
 
 #include "app/tform3.h"
 
+#include "toolkit/fonts.h"
+
 namespace vantorel {
 
 TForm3::TForm3() {
     setWindowTitle(QStringLiteral("Help form"));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(pixelFont(11));
     resize(236, 573);
     move(932, 99);
 
     Memo1 = new TMemo(this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Long lines wrap at the memo's width: every word can be read without
+    // scrolling sideways.
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setGeometry(8, 8, 225, 553);
     Memo1->SetLines(helpLines());
     Memo1->setAccessibleName(QStringLiteral("help text"));

@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 
 #include "numbers/separator.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,9 +16,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace vantorel {
@@ -162,6 +165,10 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
+    // A pixel of margin around the text, as the box's frame already sets it
+    // apart: the layout's memos are sized for their lines with little to
+    // spare.
+    document()->setDocumentMargin(1);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { dispatch(OnChange); });
 }
 
@@ -212,20 +219,63 @@ void TButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-void TButton::paintEvent(QPaintEvent* event) {
-    if (!wordWrap_) {
-        QPushButton::paintEvent(event);
-        return;
+namespace {
+// Free pixels on either side of a caption, so that it never touches the
+// button's edges.
+constexpr int kCaptionAir = 1;
+// The narrowest a caption is drawn, in percent of its face's width.
+constexpr int kNarrowestCaption = 80;
+
+int widestLine(const QStringList& lines, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
+    return widest;
+}
+} // namespace
+
+QRect TButton::captionRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+QStringList TButton::captionLines() const {
+    if (!wordWrap_)
+        return {text()};
+    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
+    QStringList lines;
+    const int room = captionRect().width() - 2 * kCaptionAir;
+    for (const QString& part : text().trimmed().split(gap))
+        lines << wrapLines(part, font(), room);
+    return lines;
+}
+
+QFont TButton::captionFont() const {
+    QFont f = font();
+    const QStringList lines = captionLines();
+    const int room = captionRect().width() - 2 * kCaptionAir;
+    const int natural = widestLine(lines, QFontMetrics(f));
+    if (natural <= room)
+        return f;
+    // Narrow from the proportion the room asks for until the caption fits.
+    for (int stretch = std::min(99, 100 * room / natural); stretch >= kNarrowestCaption;
+         --stretch) {
+        f.setStretch(stretch);
+        if (widestLine(lines, QFontMetrics(f)) <= room)
+            break;
     }
+    return f;
+}
+
+void TButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
+    option.text = captionLines().join(QLatin1Char('\n'));
+    painter.setFont(captionFont());
     painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                     text().simplified());
 }
 
 namespace {
@@ -279,6 +329,10 @@ TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(pare
     FocusedControls::instance();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The text may use the line edit's own margins: the box is narrow, and
+    // the frame and the arrow button already keep the text off its edges.
+    // So an item such as "degree" shows whole, caret included.
+    lineEdit()->setTextMargins(-2, 0, -2, 0);
     addItems(items);
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { dispatch(OnChange); });

@@ -76,8 +76,18 @@ class TButton : public QPushButton {
 public:
     TButton(const QString& caption, QWidget* parent);
 
-    // The caption is drawn over several lines when it does not fit.
+    // The caption is drawn over several lines: where it leaves a gap of two
+    // or more spaces, and between words where a line does not fit.
     void setWordWrap(bool wrap);
+
+    // The room for the caption inside the button's edges.
+    QRect captionRect() const;
+    // The lines the caption is drawn in: one, unless the caption wraps.
+    QStringList captionLines() const;
+    // The font the caption is drawn in: the button's own, narrowed just
+    // enough to leave a pixel free on either side of its widest line when
+    // that line would touch the edges or cross them.
+    QFont captionFont() const;
 
     Handler OnClick;
 

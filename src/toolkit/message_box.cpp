@@ -4,8 +4,17 @@
 
 #include "toolkit/message_box.h"
 
+#include "toolkit/fonts.h"
+
+#include <QAccessible>
 #include <QApplication>
-#include <QMessageBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace vantorel {
 
@@ -15,6 +24,12 @@ namespace {
 // for display, so the box stays on the screen and opens at once.
 constexpr qsizetype kLongestShown = 400;
 
+// The widest line of a box, in average characters of its font.
+constexpr int kLineCharacters = 60;
+
+// The box's text: a little larger than the windows' controls, for reading.
+constexpr int kTextPixels = 13;
+
 QString displayable(const QString& text) {
     if (text.size() <= kLongestShown)
         return text;
@@ -22,21 +37,19 @@ QString displayable(const QString& text) {
            text.right(kLongestShown / 2);
 }
 
-class QtMessageBoxes : public MessageSink {
+class DialogMessageBoxes : public MessageSink {
 public:
-    void showMessage(const QString& text) override { show(QMessageBox::NoIcon, text); }
-    void showError(const QString& text) override { show(QMessageBox::Critical, text); }
+    void showMessage(const QString& text) override { show(MessageBox::Kind::Message, text); }
+    void showError(const QString& text) override { show(MessageBox::Kind::Error, text); }
 
 private:
-    static void show(QMessageBox::Icon icon, const QString& text) {
-        QMessageBox box(icon, applicationTitle(), displayable(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::PlainText);
+    static void show(MessageBox::Kind kind, const QString& text) {
+        MessageBox box(kind, text, QApplication::activeWindow());
         box.exec();
     }
 };
 
-QtMessageBoxes defaultSink;
+DialogMessageBoxes defaultSink;
 MessageSink* currentSink = &defaultSink;
 
 } // namespace
@@ -57,6 +70,70 @@ QString applicationTitle() {
 
 void ShowMessage(const QString& text) {
     messageSink().showMessage(text);
+}
+
+MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
+    : QDialog(parent), fullText_(displayable(text)) {
+    setWindowTitle(applicationTitle());
+    setModal(true);
+    setFont(pixelFont(kTextPixels));
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setContentsMargins(14, 14, 14, 12);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(14);
+    if (kind == Kind::Error) {
+        auto* icon = new QLabel(this);
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(style()
+                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                            .pixmap(QSize(size, size), devicePixelRatio()));
+        icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        icon->setAccessibleName(QStringLiteral("stop"));
+        grid->addWidget(icon, 0, 0, Qt::AlignTop);
+    }
+
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("MessageText"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(false); // the lines are broken here, and every one fits
+    const QFontMetrics metrics(font());
+    const QStringList lines =
+        wrapLines(fullText_, font(), metrics.averageCharWidth() * kLineCharacters);
+    text_->setText(lines.join(QLatin1Char('\n')));
+    // Wide enough for the ink of every line too: a last letter may reach a
+    // pixel beyond its advance.
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
+    text_->setMinimumWidth(widest);
+    text_->setAccessibleName(fullText_);
+    grid->addWidget(text_, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
+    ok_->setMinimumWidth(75);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(ok_, 1, 0, 1, 2, Qt::AlignHCenter);
+    ok_->setFocus();
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Screen readers read a box that appears, as they do any alert.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(fullText_);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace vantorel

@@ -7,8 +7,12 @@
 // tests replace with a recorder.
 #pragma once
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace vantorel {
@@ -22,7 +26,7 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
-// The sink in force; by default modal Qt message boxes.
+// The sink in force; by default modal message boxes.
 MessageSink& messageSink();
 // Replaces the sink (nullptr restores the default). Returns the previous one.
 MessageSink* setMessageSink(MessageSink* sink);
@@ -31,5 +35,28 @@ MessageSink* setMessageSink(MessageSink* sink);
 QString applicationTitle();
 
 void ShowMessage(const QString& text);
+
+// The box itself: caption, an optional stop icon, the text and OK. The text
+// is broken into lines beforehand and the box is sized to hold them all, so
+// that no part of it is cut; a very long text is shortened in the middle.
+class MessageBox : public QDialog {
+public:
+    enum class Kind { Message, Error };
+
+    MessageBox(Kind kind, const QString& text, QWidget* parent);
+
+    QLabel* textLabel() const { return text_; }
+    QPushButton* okButton() const { return ok_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Ctrl+C copies the text, as from any message box.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString fullText_;
+    QLabel* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
 
 } // namespace vantorel

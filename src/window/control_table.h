@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/tform1.h"
+#include "toolkit/fonts.h"
 #include "window/control_set.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ enum class Weight : std::uint8_t { Plain, Bold };
 struct FontSpec {
     int pixels = 0; // character height; 0 keeps the window's font
     Weight weight = Weight::Plain;
+    Face face = Face::Standard;
 };
 
 struct Place {
@@ -314,9 +316,11 @@ inline constexpr ControlEntry kControls[] = {
     {VANTOREL_CONTROL(Button10), .parent = VANTOREL_SLOT(Panel1), .place = {68, 248, 25, 25},
      .font = {11}, .tab = 9, .text = u"0", .onClick = &TForm1::Button10Click},
     {VANTOREL_CONTROL(Button11), .parent = VANTOREL_SLOT(Panel1), .place = {4, 284, 55, 25},
-     .font = {11}, .tab = 10, .text = u"Clear last", .onClick = &TForm1::Button11Click},
+     .font = {11, Weight::Plain, Face::Arial}, .tab = 10, .text = u"Clear last",
+     .onClick = &TForm1::Button11Click},
     {VANTOREL_CONTROL(Button12), .parent = VANTOREL_SLOT(Panel1), .place = {64, 284, 60, 25},
-     .font = {11}, .tab = 15, .text = u"Clear x or y", .onClick = &TForm1::Button12Click},
+     .font = {11, Weight::Plain, Face::Arial}, .tab = 15, .text = u"Clear x or y",
+     .onClick = &TForm1::Button12Click},
 
     {VANTOREL_CONTROL(HelpButton), .place = {504, 0, 41, 38}, .font = {13}, .tab = 9,
      .text = u"Help", .onClick = &TForm1::HelpButtonClick},

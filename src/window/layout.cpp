@@ -9,6 +9,7 @@
 #include "core/tform1.h"
 
 #include "numbers/separator.h"
+#include "toolkit/fonts.h"
 #include "window/control_table.h"
 
 #include <QAction>
@@ -29,17 +30,6 @@ namespace {
 // stretches; a smaller window scrolls.
 constexpr int kClientWidth = 699;
 constexpr int kClientHeight = 493;
-
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont f;
-    // Liberation Sans has the metrics of the classic Windows faces.
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor kSilver(192, 192, 192);
 const QColor kMoneyGreen(192, 220, 192);
@@ -166,7 +156,8 @@ void TForm1::CreateControls() {
         QWidget* control = makeControl(entry, parent);
         control->setObjectName(QLatin1String(entry.name));
         if (entry.font.pixels != 0)
-            control->setFont(pixelFont(entry.font.pixels, entry.font.weight == Weight::Bold));
+            control->setFont(
+                pixelFont(entry.font.pixels, entry.font.weight == Weight::Bold, entry.font.face));
         control->setGeometry(entry.place.left, entry.place.top, entry.place.width,
                              entry.place.height);
         if (entry.colour != Colour::Default)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Takes the reference pictures of the picture test anew: every window of
+# the built program under a private Xvfb, at scale factors 1 and 2, into
+# tests/program/pictures/. Look at each before committing them.
+#   scripts/reference_pictures.sh [PROGRAM]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/test/src/vantorel-calculator}
+[ -x "$program" ] || program=build/release/src/vantorel-calculator
+echo "Taking the reference pictures with $program ..."
+python3 tests/program/picture_test.py "$program" --update tests/program/pictures

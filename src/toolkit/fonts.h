@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The faces the windows draw their texts in, by character height in pixels,
+// and how a text is broken into lines that fit a width.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace vantorel {
+
+enum class Face {
+    // The windows' own face, for every control that names no other.
+    Standard,
+    // The face the keypad's two clearing buttons ask for by the name "Arial".
+    Arial,
+};
+
+// The family that draws a face on this system.
+QString familyOf(Face face);
+
+// A font of the face with the given character height in pixels.
+QFont pixelFont(int pixels, bool bold = false, Face face = Face::Standard);
+
+// The text broken into lines no wider than `width` pixels in the font: at
+// spaces where it can be, inside a word that is wider than a line alone.
+// Every character but the spaces at a break is kept, in order.
+QStringList wrapLines(const QString& text, const QFont& font, int width);
+
+} // namespace vantorel

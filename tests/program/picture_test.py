@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The windows as the user sees them. The built program runs under an X
+server of its own (Xvfb) at scale factors 1 and 2; each of its windows (the
+main window at start, the help window, the close window and an error box)
+must carry exactly its own title, and must look like its reviewed reference
+picture in tests/program/pictures/: the same size, and no small area that
+differs, so that a cut text, a moved control or a wrong colour fails while
+the slight differences of font rendering pass. Pictures of scale 2 are
+compared at half size.
+
+Usage: picture_test.py PROGRAM [OUTPUT-FOLDER]
+       picture_test.py PROGRAM --update REFERENCE-FOLDER   (writes references)
+"""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from program_test import XClient, start_xvfb, xdotool  # noqa: E402
+
+REFERENCES = os.path.join(HERE, "pictures")
+SCALES = (1, 2)
+TITLE = "Vantorel calculator"
+
+# A pixel differs when one of its channels differs by more than this.
+FUZZ = "4%"
+# Side of the squares in which differing pixels are counted, and the share
+# of a square's pixels that may differ (anti-aliased glyph edges).
+TILE = 8
+TILE_SHARE = 0.15
+
+# A text that is no number, typed into x: leaving the box shows the error
+# box, with its stop icon and a text long enough to wrap.
+NO_NUMBER = "1234567890" * 5 + "abc"
+
+
+def window_ids(display, title):
+    code, out = xdotool(display, "search", "--onlyvisible", "--name", "^%s$" % title)
+    return [int(w) for w in out.split()] if code == 0 and out else []
+
+
+def wait_for_new_window(display, title, known=(), timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        new = [w for w in window_ids(display, title) if w not in known]
+        if new:
+            return new[0]
+        time.sleep(0.1)
+    raise AssertionError("no visible window titled %r" % title)
+
+
+def titles(display, window):
+    """WM_NAME and _NET_WM_NAME of a window, as a window manager reads them."""
+    env = dict(os.environ, DISPLAY=display)
+    names = []
+    for atom in ("WM_NAME", "_NET_WM_NAME"):
+        out = subprocess.run(["xprop", "-id", str(window), atom], env=env, capture_output=True,
+                             text=True, timeout=30).stdout.strip()
+        # WM_NAME(STRING) = "Help form"
+        value = out.split(" = ", 1)[1] if " = " in out else out
+        names.append(value[1:-1] if value.startswith('"') else value)
+    return names
+
+
+def drop_focus(display):
+    """Gives the keyboard focus to no window: no caret blinks and no focus
+    frame shows while the pictures are taken."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    handle = x.XOpenDisplay(display.encode())
+    x.XSetInputFocus(handle, 0, 0, 0)  # None, RevertToNone, CurrentTime
+    x.XFlush(handle)
+    x.XCloseDisplay(handle)
+
+
+def click(display, window, scale, left, top):
+    """A click at a point of the window given at scale 1."""
+    xdotool(display, "mousemove", "--window", str(window), str(left * scale), str(top * scale))
+    xdotool(display, "click", "--delay", "30", "1")
+    # The pointer leaves, so that no hint shows.
+    xdotool(display, "mousemove", "0", "0")
+
+
+def shoot(display, window, scale, path):
+    """The window's picture, brought to the size of scale 1."""
+    drop_focus(display)
+    time.sleep(0.6)
+    env = dict(os.environ, DISPLAY=display)
+    raw = path + ".raw.png"
+    subprocess.run(["import", "-window", str(window), raw], env=env, check=True, timeout=30)
+    if scale == 1:
+        os.replace(raw, path)
+    else:
+        # Averages each square of scale x scale pixels.
+        subprocess.run(["convert", raw, "-scale", "%d%%" % (100 // scale), path], check=True)
+        os.remove(raw)
+
+
+def size_of(path):
+    out = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                         text=True, check=True).stdout
+    return tuple(int(v) for v in out.split())
+
+
+def worst_tile(reference, shot, mask):
+    """The largest share of differing pixels in any square of the pictures."""
+    subprocess.run(["compare", "-fuzz", FUZZ, reference, shot, "-compose", "Src",
+                    "-highlight-color", "White", "-lowlight-color", "Black", mask],
+                   capture_output=True)
+    out = subprocess.run(["convert", mask, "-colorspace", "Gray", "-scale",
+                          "%g%%" % (100.0 / TILE), "-format", "%[fx:maxima]", "info:"],
+                         capture_output=True, text=True, check=True).stdout
+    return float(out)
+
+
+def take_pictures(program, display, scale, out):
+    """Opens every window of the program in turn; returns the pictures taken
+    and the titles read, by window."""
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+               QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1", LC_ALL="C.UTF-8")
+    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+    client = XClient(display)
+    pictures, names = {}, {}
+
+    def picture(name, window):
+        path = os.path.join(out, "%s-%d.png" % (name, scale))
+        shoot(display, window, scale, path)
+        pictures[name] = path
+        names[name] = titles(display, window)
+
+    try:
+        xdotool(display, "mousemove", "0", "0")
+        main = wait_for_new_window(display, TITLE)
+        time.sleep(0.5)
+        picture("main", main)
+        # "Help" (504, 0, 41 x 38 below the menu bar).
+        click(display, main, scale, 524, 37)
+        picture("help", wait_for_new_window(display, "Help form"))
+        client.request_close(main)
+        picture("close", wait_for_new_window(display, "Close calculator"))
+        # A text that is no number in x; leaving the box shows the error box.
+        xdotool(display, "windowfocus", "--sync", str(main))
+        click(display, main, scale, 276, 85)
+        xdotool(display, "type", "--delay", "5", NO_NUMBER)
+        click(display, main, scale, 276, 117)
+        picture("error", wait_for_new_window(display, TITLE, known=[main]))
+    finally:
+        client.close()
+        calculator.kill()
+        calculator.wait()
+    return pictures, names
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    update = len(sys.argv) > 3 and sys.argv[2] == "--update"
+    references = os.path.abspath(sys.argv[3]) if update else REFERENCES
+    keep = len(sys.argv) > 2 and not update  # the pictures go where asked
+    out = sys.argv[2] if keep else tempfile.mkdtemp(prefix="pictures-")
+    os.makedirs(out, exist_ok=True)
+    expected = {"main": TITLE, "help": "Help form", "close": "Close calculator",
+                "error": TITLE}
+    failures = []
+    xvfb, display = start_xvfb("2560x1600x24")
+    try:
+        for scale in SCALES:
+            pictures, names = take_pictures(program, display, scale, out)
+            for window, path in pictures.items():
+                for name in names[window]:
+                    if name != expected[window]:
+                        failures.append("%s window at scale %d is titled %r, not %r"
+                                        % (window, scale, name, expected[window]))
+                reference = os.path.join(references, os.path.basename(path))
+                if update:
+                    os.makedirs(references, exist_ok=True)
+                    # Small files: no time stamps, the best compression.
+                    subprocess.run(["convert", path, "-strip", "-define",
+                                    "png:compression-level=9", reference], check=True)
+                    print("wrote", reference)
+                    continue
+                if not os.path.exists(reference):
+                    failures.append("no reference picture " + reference)
+                    continue
+                if size_of(path) != size_of(reference):
+                    failures.append("%s is %s, its reference %s" % (
+                        path, size_of(path), size_of(reference)))
+                    continue
+                mask = path.replace(".png", "-differences.png")
+                share = worst_tile(reference, path, mask)
+                print("%s at scale %d: worst square differs in %.0f%% of its pixels"
+                      % (window, scale, 100 * share))
+                if share > TILE_SHARE:
+                    failures.append("%s differs from %s (see %s)" % (path, reference, mask))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    if not keep:
+        shutil.rmtree(out, ignore_errors=True)
+    for failure in failures:
+        print("FAIL:", failure)
+    assert not failures, "%d of the windows differ from what they should be" % len(failures)
+
+
+if __name__ == "__main__":
+    main()
