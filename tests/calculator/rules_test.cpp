@@ -59,6 +59,18 @@ const ControlId kInterchange = idOf("Button14");
 
 enum class State { Unchanged, On, Off };
 
+const char* nameOf(State state) {
+    switch (state) {
+    case State::On:
+        return "on";
+    case State::Off:
+        return "off";
+    case State::Unchanged:
+        break;
+    }
+    return "unchanged";
+}
+
 // What a rule leaves a control as: off, then on, in that order.
 State after(const Switches& s, ControlId id) {
     if (s.on.contains(id))
@@ -76,9 +88,9 @@ void verifyStates(const Switches& s, const std::vector<std::pair<ControlSet, Sta
             if (set.contains(id))
                 want = state;
         QVERIFY2(after(s, id) == want, qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                                      .arg(QLatin1String(kControls[id].name))
-                                                      .arg(static_cast<int>(after(s, id)))
-                                                      .arg(static_cast<int>(want))));
+                                                      .arg(QLatin1String(kControls[id].name),
+                                                           QLatin1String(nameOf(after(s, id))),
+                                                           QLatin1String(nameOf(want)))));
     }
 }
 
