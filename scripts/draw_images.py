@@ -7,8 +7,8 @@
 """Draws the calculator's decorative flower pictures and its application icon.
 
 Run from anywhere:  /usr/bin/python3 scripts/draw_images.py
-Needs python3-pil.  Everything is drawn here by code with fixed random seeds,
-so every run writes the same files:
+Needs python3-pil and rsvg-convert (librsvg2-bin).  Everything is drawn here
+by code with fixed random seeds, so every run writes the same files:
 
   resources/images/flower_wide.jpg    118 x 64   (top band, shown clipped)
   resources/images/flower_small.jpg   102 x 81   (left column, shown clipped)
@@ -19,13 +19,15 @@ so every run writes the same files:
   resources/icons/vantorel-calculator-256.png
 
 The pictures are painted at SS times their size and scaled down, which gives
-smooth edges.  The icon is described once as a list of simple shapes; the
-same list is written out as SVG and rasterised into the two PNG files.
+smooth edges.  The icon is described once as a list of simple shapes and
+written out as SVG; the two PNG sizes are that SVG rendered by rsvg-convert,
+so they always show what the SVG shows.
 """
 
 import math
 import os
 import random
+import subprocess
 
 from PIL import Image, ImageDraw, ImageFilter
 
@@ -494,7 +496,8 @@ def flower_tall():
 
 
 # ----------------------------------------------------------------------------
-# The application icon: one list of shapes, written as SVG and rasterised.
+# The application icon: one list of shapes, written as SVG, which is then
+# rendered at each PNG size.
 #
 # Shapes (coordinates in a 256 x 256 view box):
 #   ("rect", x, y, w, h, rx, fill, opacity)
@@ -639,67 +642,18 @@ def write_svg(shapes, path):
         f.write("\n".join(text))
 
 
-def raster_icon(shapes, size, path, oversample=8):
-    big = size * oversample
-    k = big / 256.0
-    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-
-    def ellipse_pts(cx, cy, rx, ry, ang, px, py, n=96):
-        ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
-        pts = []
-        for i in range(n):
-            t = 2 * math.pi * i / n
-            x, y = cx + rx * math.cos(t) - px, cy + ry * math.sin(t) - py
-            pts.append(((px + x * ca - y * sa) * k, (py + x * sa + y * ca) * k))
-        return pts
-
-    for sh in shapes:
-        kind = sh[0]
-        mask = Image.new("L", (big, big), 0)
-        d = ImageDraw.Draw(mask)
-        if kind == "rect":
-            _, x, y, w, h, rx, fill, op = sh
-            box = [x * k, y * k, (x + w) * k - 1, (y + h) * k - 1]
-            d.rounded_rectangle(box, radius=rx * k, fill=255)
-            bbox = (y, y + h)
-        elif kind == "circle":
-            _, cx, cy, r, fill, op = sh
-            d.ellipse([(cx - r) * k, (cy - r) * k, (cx + r) * k - 1, (cy + r) * k - 1], fill=255)
-            bbox = (cy - r, cy + r)
-        elif kind == "ellipse":
-            _, cx, cy, rx, ry, ang, px, py, fill, op = sh
-            pts = ellipse_pts(cx, cy, rx, ry, ang, px, py)
-            d.polygon(pts, fill=255)
-            ys = [p[1] / k for p in pts]
-            bbox = (min(ys), max(ys))
-        else:
-            _, pts, fill, op = sh
-            d.polygon([(x * k, y * k) for x, y in pts], fill=255)
-            bbox = (min(p[1] for p in pts), max(p[1] for p in pts))
-        if op < 1.0:
-            mask = mask.point(lambda v, o=op: int(round(v * o)))
-        if isinstance(fill, str):
-            paint = Image.new("RGBA", (big, big), rgba(rgb(fill)))
-        else:
-            c1, c2 = rgb(fill[1]), rgb(fill[2])
-            col = Image.new("RGBA", (1, big))
-            y0, y1 = bbox[0] * k, bbox[1] * k
-            for yy in range(big):
-                t = min(1.0, max(0.0, (yy + 0.5 - y0) / max(1.0, y1 - y0)))
-                col.putpixel((0, yy), rgba(mix(c1, c2, t)))
-            paint = col.resize((big, big))
-        layer = Image.new("RGBA", (big, big), (0, 0, 0, 0))
-        layer.paste(paint, (0, 0), mask)
-        img.alpha_composite(layer)
-    img.resize((size, size), Image.LANCZOS).save(path, "PNG", optimize=True)
+def render_png(svg_path, size, png_path):
+    """The SVG rendered at size x size pixels."""
+    subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size),
+                    "--format", "png", "--output", png_path, svg_path], check=True)
 
 
 def draw_icon():
     os.makedirs(ICON_DIR, exist_ok=True)
-    shapes = icon_shapes()
-    write_svg(shapes, os.path.join(ICON_DIR, "vantorel-calculator.svg"))
-    raster_icon(shapes, 256, os.path.join(ICON_DIR, "vantorel-calculator-256.png"), oversample=4)
-    raster_icon(shapes, 48, os.path.join(ICON_DIR, "vantorel-calculator-48.png"), oversample=8)
+    svg = os.path.join(ICON_DIR, "vantorel-calculator.svg")
+    write_svg(icon_shapes(), svg)
+    for size in (48, 256):
+        render_png(svg, size, os.path.join(ICON_DIR, "vantorel-calculator-%d.png" % size))
 
 
 def main():

@@ -9,7 +9,7 @@
 # What building and running the calculator needs.
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev fonts-liberation fonts-crosextra-carlito"
 # What the tests need on top.
-TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db"
+TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db librsvg2-bin"
 # What the benchmarks and the fuzzer need on top.
 BENCH_PACKAGES="libbenchmark-dev hyperfine clang libclang-rt-14-dev xvfb xauth python3 dbus-daemon libxdamage1"
 # What scripts/lint.sh needs on top of the build packages.
