@@ -46,7 +46,8 @@ headless() {
 
 run_startup() {
     echo "== Start-up: calculator against an empty window of the same size"
-    python3 bench/startup.py "$dir/src/vantorel-calculator" "$dir/bench/startup-baseline" "$@"
+    # Debian's own Python, which python3-xlib is installed for.
+    /usr/bin/python3 bench/startup.py "$dir/src/vantorel-calculator" "$dir/bench/startup-baseline" "$@"
 }
 run_phases() {
     echo "== Start-up phases of the calculator"

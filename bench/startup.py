@@ -21,8 +21,6 @@ Usage: startup.py CALCULATOR BASELINE [--runs N]
 """
 
 import argparse
-import ctypes
-import ctypes.util
 import os
 import select
 import signal
@@ -31,15 +29,13 @@ import subprocess
 import sys
 import time
 
+from Xlib import X as XProtocol
+from Xlib import display as xdisplay
+from Xlib import error as xerror
+from Xlib.ext import damage as xdamage
+
 CALCULATOR_TITLE = "Vantorel calculator"
 BASELINE_TITLE = "Baseline window"
-
-# Xlib constants.
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-CREATE_NOTIFY = 16
-MAP_NOTIFY = 19
-ANY_PROPERTY_TYPE = 0
-DAMAGE_REPORT_NON_EMPTY = 3
 
 # Quiet time after the last damage before a frame counts as complete.
 SETTLE_SECONDS = 0.3
@@ -48,109 +44,57 @@ NO_PAINT_SECONDS = 5
 TIMEOUT_SECONDS = 30
 
 
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
-
-
-class XAnyWindowEvent(ctypes.Structure):
-    # The common head of CreateNotify, MapNotify and DamageNotify: the
-    # window the event is about is the second Window field.
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
-        ("first", ctypes.c_ulong),
-        ("second", ctypes.c_ulong),
-    ]
-
-
 class X:
-    """The few Xlib calls needed, through ctypes."""
+    """The X connection: new top-level windows, their mapping, their titles
+    and the drawing into them."""
 
     def __init__(self, display_name):
-        self.lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        lib = self.lib
-        lib.XOpenDisplay.restype = ctypes.c_void_p
-        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        lib.XDefaultRootWindow.restype = ctypes.c_ulong
-        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        lib.XConnectionNumber.argtypes = [ctypes.c_void_p]
-        lib.XPending.argtypes = [ctypes.c_void_p]
-        lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-        lib.XFlush.argtypes = [ctypes.c_void_p]
-        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        lib.XInternAtom.restype = ctypes.c_ulong
-        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        lib.XGetWindowProperty.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
-            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
-            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
-        lib.XFree.argtypes = [ctypes.c_void_p]
+        self.display = xdisplay.Display(display_name)
         # Errors about windows that are gone by the time we ask are expected.
-        self.error_handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
-            lambda display, event: 0)
-        lib.XSetErrorHandler(self.error_handler)
-
-        self.display = lib.XOpenDisplay(display_name.encode())
-        if not self.display:
-            raise RuntimeError("cannot open display " + display_name)
-        self.root = lib.XDefaultRootWindow(self.display)
-        lib.XSelectInput(self.display, self.root, SUBSTRUCTURE_NOTIFY_MASK)
-        lib.XSync(self.display, 0)
-        self.fd = lib.XConnectionNumber(self.display)
-        self.name_atoms = [lib.XInternAtom(self.display, b"_NET_WM_NAME", 0),
-                           lib.XInternAtom(self.display, b"WM_NAME", 0)]
-        self.damage = self._open_damage()
-
-    def _open_damage(self):
-        path = ctypes.util.find_library("Xdamage")
-        if not path:
-            return None
-        damage = ctypes.CDLL(path)
-        event_base, error_base = ctypes.c_int(), ctypes.c_int()
-        damage.XDamageQueryExtension.argtypes = [
-            ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-        if not damage.XDamageQueryExtension(self.display, ctypes.byref(event_base),
-                                            ctypes.byref(error_base)):
-            return None
-        damage.XDamageCreate.restype = ctypes.c_ulong
-        damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
-        damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                           ctypes.c_ulong]
-        self.damage_notify = event_base.value
-        return damage
+        self.display.set_error_handler(lambda error, request: None)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=XProtocol.SubstructureNotifyMask)
+        self.name_atoms = [self.display.intern_atom("_NET_WM_NAME"),
+                           self.display.intern_atom("WM_NAME")]
+        # The event code of DamageNotify, or None without the DAMAGE extension.
+        self.damage_notify = None
+        extension = self.display.query_extension(xdamage.extname)
+        if extension is not None:
+            self.display.damage_query_version()
+            self.damage_notify = extension.first_event + xdamage.DamageNotifyCode
+        self.display.sync()
 
     def title(self, window):
+        resource = self.display.create_resource_object("window", window)
         for atom in self.name_atoms:
-            kind, fmt = ctypes.c_ulong(), ctypes.c_int()
-            count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-            status = self.lib.XGetWindowProperty(
-                self.display, window, atom, 0, 256, 0, ANY_PROPERTY_TYPE, ctypes.byref(kind),
-                ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
-            if status == 0 and data.value:
-                text = ctypes.string_at(data.value, count.value).decode("utf-8", "replace")
-                self.lib.XFree(data)
+            try:
+                prop = resource.get_full_property(atom, XProtocol.AnyPropertyType)
+            except xerror.XError:
+                return ""
+            if prop is not None and prop.value:
+                value = prop.value
+                text = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
                 if text:
                     return text
         return ""
 
+    def watch_damage(self, window):
+        """A damage object reporting each drawing into the window."""
+        resource = self.display.create_resource_object("window", window)
+        return resource.damage_create(xdamage.DamageReportNonEmpty)
+
+    def repair(self, handle):
+        """Takes the damage away, so the next drawing reports again."""
+        self.display.damage_subtract(handle)
+
     def events(self, timeout):
         """The pending events, waiting up to timeout seconds for the first."""
-        if not self.lib.XPending(self.display):
-            ready, _, _ = select.select([self.fd], [], [], max(timeout, 0))
+        if not self.display.pending_events():
+            ready, _, _ = select.select([self.display], [], [], max(timeout, 0))
             if not ready:
                 return
-        while self.lib.XPending(self.display):
-            event = XEvent()
-            self.lib.XNextEvent(self.display, ctypes.byref(event))
-            yield event, time.monotonic()
-
-
-def window_of(event):
-    return ctypes.cast(ctypes.byref(event), ctypes.POINTER(XAnyWindowEvent)).contents
+        while self.display.pending_events():
+            yield self.display.next_event(), time.monotonic()
 
 
 def measure(x, command, title):
@@ -168,7 +112,7 @@ def measure(x, command, title):
             if now - start > TIMEOUT_SECONDS:
                 raise RuntimeError("%s: no window titled %r" % (command[0], title))
             if mapped_at is not None:
-                if x.damage is None:
+                if x.damage_notify is None:
                     break
                 if last_damage is None:
                     if now - mapped_at > NO_PAINT_SECONDS:
@@ -181,19 +125,14 @@ def measure(x, command, title):
             else:
                 wait = TIMEOUT_SECONDS - (now - start)
             for event, at in x.events(wait):
-                head = window_of(event)
-                if event.type == CREATE_NOTIFY and x.damage is not None:
-                    handle = x.damage.XDamageCreate(x.display, head.second,
-                                                    DAMAGE_REPORT_NON_EMPTY)
-                    damaged[handle] = head.second
-                elif event.type == MAP_NOTIFY and mapped_at is None:
-                    if x.title(head.second) == title:
-                        mapped_at, window = at, head.second
-                elif x.damage is not None and event.type == x.damage_notify:
-                    handle = head.second
-                    # Take the damage away, so the next drawing reports again.
-                    x.damage.XDamageSubtract(x.display, handle, 0, 0)
-                    if window is not None and damaged.get(handle) == window:
+                if event.type == XProtocol.CreateNotify and x.damage_notify is not None:
+                    damaged[x.watch_damage(event.window.id)] = event.window.id
+                elif event.type == XProtocol.MapNotify and mapped_at is None:
+                    if x.title(event.window.id) == title:
+                        mapped_at, window = at, event.window.id
+                elif event.type == x.damage_notify:
+                    x.repair(event.damage)
+                    if window is not None and damaged.get(event.damage) == window:
                         last_damage = at
         mapped = mapped_at - start
         painted = last_damage - start if last_damage is not None else None
