@@ -8,10 +8,11 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTextDocumentFragment>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -19,8 +20,10 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace vantorel {
@@ -142,6 +145,9 @@ VANTOREL_NO_FOCUS_JUMP(TComboBox, QComboBox)
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     FocusedControls::instance();
+    // No silent cut at Qt's default of 32767 characters: a box takes texts
+    // of any length, and the number reader reads them in linear time.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange); });
 }
 
@@ -170,9 +176,99 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     // spare.
     document()->setDocumentMargin(1);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { dispatch(OnChange); });
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteLine();
+        event->accept();
+        return;
+    }
 }
 
 void TMemo::SetText(const QString& text) {
+namespace {
+// The characters that end a line: line feed, vertical tab, form feed,
+// carriage return, next line, and the line and paragraph separators.
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QString TEdit::FirstLine(const QString& text) {
+    const auto end = std::find_if(text.cbegin(), text.cend(), isLineBreak);
+    return text.left(end - text.cbegin());
+}
+
+void TEdit::PasteLine() {
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    const QString line = FirstLine(text);
+    if (line.size() == text.size()) {
+        paste(); // Qt's own paste, with its undo step
+        return;
+    }
+    // As Qt's paste: an empty text still replaces the selection.
+    if (!line.isEmpty() || hasSelectedText())
+        insert(line);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Qt's Paste item, by the caption Qt gives it (in any language), pastes
+    // one line here instead of Qt's paste.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &TEdit::PasteLine);
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+        const QString text = clipboard->text(QClipboard::Selection);
+        const QString line = FirstLine(text);
+        if (line.size() != text.size()) {
+            deselect();
+            insert(line);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
+    const QString line = FirstLine(text);
+    if (line.size() == text.size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The same drop, carrying the first line alone.
+    QMimeData oneLine;
+    oneLine.setText(line);
+    QDropEvent drop(event->position(), event->possibleActions(), &oneLine, event->buttons(),
+                    event->modifiers(), event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
     if (text != toPlainText())
         setPlainText(text);
 }

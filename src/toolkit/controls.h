@@ -40,13 +40,22 @@ public:
 
     Handler OnChange;
     // Run when the focus moves into the box from another control of its
+    // Text from outside (the clipboard, a drop) as the one-line box takes
+    // it: the text up to its first line break. So the line breaks at its end
+    // are dropped, and of several lines the first one is taken; a box never
+    // holds a line break that it would show as a blank.
+    static QString FirstLine(const QString& text);
+    // Pastes the clipboard's text at the cursor, over the selection, as its
+    // first line: Ctrl+V, the context menu and the Edit menu come here.
+    void PasteLine();
+
     // window, respectively out of it to another control.
     Handler OnEnter;
     Handler OnExit;
 
 protected:
     // The decimal key of the numeric keypad types the current decimal
-    // separator into an editable box.
+    // separator into an editable box; the paste keys paste one line.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };
@@ -54,6 +63,11 @@ protected:
 // A memo: the result box and the multi-line label boxes. Its text is its
 // lines joined by line breaks.
 class TMemo : public QPlainTextEdit {
+    // The context menu's Paste, a middle-click paste of the selection and a
+    // drop also take one line.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 public:
     explicit TMemo(QWidget* parent);
 

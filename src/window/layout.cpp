@@ -259,7 +259,9 @@ template <typename Box> void applyTo(Box* box, TForm1::EditAction action) {
 void TForm1::ApplyEditAction(EditAction action) {
     QWidget* focused = QApplication::focusWidget();
     if (focused != nullptr && client_->isAncestorOf(focused)) {
-        if (auto* line = qobject_cast<QLineEdit*>(focused))
+        if (auto* edit = dynamic_cast<TEdit*>(focused); edit && action == EditAction::Paste)
+            edit->PasteLine(); // one line, as Ctrl+V pastes it
+        else if (auto* line = qobject_cast<QLineEdit*>(focused))
             applyTo(line, action);
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused))
             applyTo(memo, action);
