@@ -425,10 +425,11 @@ TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(pare
     FocusedControls::instance();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // The text may use the line edit's own margins: the box is narrow, and
-    // the frame and the arrow button already keep the text off its edges.
-    // So an item such as "degree" shows whole, caret included.
-    lineEdit()->setTextMargins(-2, 0, -2, 0);
+    // The text may use most of the line edit's own margins: the box is
+    // narrow, and the frame and the arrow button already keep the text off
+    // its edges. So an item such as "degree" shows whole, caret included,
+    // a pixel clear of the frame.
+    lineEdit()->setTextMargins(-1, 0, -3, 0);
     addItems(items);
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { dispatch(OnChange); });
