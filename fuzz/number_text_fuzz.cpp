@@ -9,10 +9,17 @@
 // to write, and the first 10 give an extended value to write.
 //
 // Beyond "no crash, no undefined behaviour, no hang" it checks:
-// - reading ends in a double, EConvertError or EOverflow, nothing else;
+// - reading ends in a double, EConvertError or EOverflow, nothing else, and
+//   the reading with the fault as a value says the same;
+// - a text reads exactly when it is a number by the grammar (checked by a
+//   matcher written apart from the reader), unless its value lies beyond
+//   the extended range;
 // - a text that reads gives bit for bit the double that the C library's
 //   correctly rounded strtod gives for the same number, and a text that
 //   overflows lies beyond the double range for strtod too;
+// - the window's reading, with the process-wide separator and its retry
+//   with "." and ",", gives what reading with each separator in turn gives,
+//   and leaves the process-wide separator as it was;
 // - every finite double's general number text has at most 15 significant
 //   digits and reads back to a double whose general number text is the
 //   same; only a text above the largest double (the largest doubles round
@@ -22,8 +29,11 @@
 //   shape and width and read back to the value within their rounding.
 #include "numbers/faults.h"
 #include "numbers/number_text.h"
+#include "numbers/operand_reading.h"
+#include "numbers/separator.h"
 #include "numbers/text_to_number.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -34,6 +44,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -86,13 +97,59 @@ std::size_t characters(std::string_view text) {
     return n;
 }
 
+// Whether the text is a number by the grammar, written apart from the
+// reader: spaces, an optional sign, digits with an optional separator and
+// more digits (at least one digit or the separator), an optional exponent
+// mark with an optional sign and digits, spaces. Exponent digits are taken
+// while the exponent so far is below 500; so, leading zeros aside, all of
+// them are taken when the exponent without its last digit is below 500.
+bool isNumberText(std::string_view t, const std::string& separator) {
+    auto take = [&t](std::string_view s) {
+        if (!t.starts_with(s))
+            return false;
+        t.remove_prefix(s.size());
+        return true;
+    };
+    auto run = [&t](std::string_view chars) {
+        const std::string_view r = t.substr(0, std::min(t.find_first_not_of(chars), t.size()));
+        t.remove_prefix(r.size());
+        return r;
+    };
+    const std::string_view digits = "0123456789";
+    run(" ");
+    if (!take("+"))
+        take("-");
+    const bool whole = !run(digits).empty();
+    const bool fraction = take(separator);
+    if (fraction)
+        run(digits);
+    if (!whole && !fraction)
+        return false;
+    if (take("E") || take("e")) {
+        if (!take("+"))
+            take("-");
+        std::string_view exponent = run(digits);
+        exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size()));
+        if (exponent.size() > 4)
+            return false;
+        if (exponent.size() > 1 &&
+            std::stoi(std::string(exponent.substr(0, exponent.size() - 1))) >= 500)
+            return false;
+    }
+    run(" ");
+    return t.empty();
+}
+
 // What the C library reads from a text that textToDouble accepted: the
 // same number written in strtod's terms.
 struct Reference {
     double value;
     bool overflow;
 };
-Reference referenceValue(std::string_view text, const std::string& separator) {
+
+// A number text in strtod's terms: the point as separator, no spaces, no
+// exponent mark without digits.
+std::string referenceText(std::string_view text, const std::string& separator) {
     std::string t = withPoint(text, separator);
     const auto first = t.find_first_not_of(' ');
     const auto last = t.find_last_not_of(' ');
@@ -103,6 +160,11 @@ Reference referenceValue(std::string_view text, const std::string& separator) {
         t.resize(t.size() - 2);
     else if (!t.empty() && (t.back() == 'E' || t.back() == 'e'))
         t.resize(t.size() - 1);
+    return t;
+}
+
+Reference referenceValue(std::string_view text, const std::string& separator) {
+    const std::string t = referenceText(text, separator);
     // A mantissa of the separator alone is zero.
     std::string mantissa = t.substr(0, t.find_first_of("Ee"));
     if (mantissa == "." || mantissa == "+." || mantissa == "-.")
@@ -117,6 +179,62 @@ Reference referenceValue(std::string_view text, const std::string& separator) {
 
 bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// What reading a text with one separator must give: the grammar decides
+// whether it is a number, strtold whether its value lies beyond the extended
+// range (a conversion fault too), strtod the double or the overflow.
+NumberReading expectedReading(std::string_view text, char32_t separator) {
+    const std::string sep = utf8(separator);
+    if (!isNumberText(text, sep))
+        return {0, ReadFault::NotANumber};
+    const std::string t = referenceText(text, sep);
+    errno = 0;
+    if (std::isinf(std::strtold(t.c_str(), nullptr)))
+        return {0, ReadFault::NotANumber};
+    const Reference r = referenceValue(text, sep);
+    if (r.overflow)
+        return {0, ReadFault::Overflow};
+    return {r.value, ReadFault::None};
+}
+
+const char* faultName(ReadFault fault) {
+    switch (fault) {
+    case ReadFault::None:
+        return "a number";
+    case ReadFault::NotANumber:
+        return "no number";
+    case ReadFault::Overflow:
+        return "an overflow";
+    }
+    return "?";
+}
+
+void checkSameReading(const char* what, std::string_view text, const NumberReading& got,
+                      const NumberReading& want) {
+    if (got.fault != want.fault)
+        fail(what, text,
+             std::string("gave ") + faultName(got.fault) + ", expected " + faultName(want.fault));
+    if (got.ok() && !sameBits(got.value, want.value))
+        fail(what, text, "gave " + show(got.value) + ", expected " + show(want.value));
+}
+
+// The window's reading: the separator first, then "," after ".", "." after
+// ",", and "." then "," after any other, each only after a text that is no
+// number with the one before.
+NumberReading expectedOperandReading(std::string_view text, char32_t separator) {
+    std::vector<char32_t> order = {separator};
+    if (separator != U'.')
+        order.push_back(U'.');
+    if (separator != U',')
+        order.push_back(U',');
+    NumberReading reading;
+    for (const char32_t s : order) {
+        reading = expectedReading(text, s);
+        if (reading.fault != ReadFault::NotANumber)
+            break;
+    }
+    return reading;
 }
 
 // A general text of a finite value reads back; only a text above the
@@ -208,21 +326,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string sep = utf8(separator);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    // Reading.
+    // Reading with one separator: the fault as a value, and as a fault.
+    const NumberReading reading = readNumber(text, separator);
+    checkSameReading("reading differs from the grammar and strtod", text, reading,
+                     expectedReading(text, separator));
     try {
         const double v = textToDouble(text, separator);
+        if (!reading.ok() || !sameBits(v, reading.value))
+            fail("textToDouble differs from readNumber", text, show(v));
         if (!std::isfinite(v))
             fail("reading gave a value that is not finite", text, show(v));
-        const Reference r = referenceValue(text, sep);
-        if (r.overflow || !sameBits(v, r.value))
-            fail("reading differs from strtod", text, show(v) + " vs " + show(r.value));
         checkGeneralRoundTrip(v, separator);
     } catch (const EOverflow&) {
-        if (!referenceValue(text, sep).overflow)
-            fail("overflow for a text within the double range", text);
+        if (reading.fault != ReadFault::Overflow)
+            fail("textToDouble overflows where readNumber does not", text);
     } catch (const EConvertError&) {
-        // A text of another form, or beyond the extended range.
+        if (reading.fault != ReadFault::NotANumber)
+            fail("textToDouble refuses where readNumber does not", text);
     }
+
+    // The window's reading, as StringToFloat does it: with the process-wide
+    // separator and the retry over the others, which changes no global.
+    setDecimalSeparator(separator);
+    NumberReading operand;
+    try {
+        operand.value = valueOrFault(readOperandText(text, decimalSeparator()), text);
+    } catch (const EOverflow&) {
+        operand.fault = ReadFault::Overflow;
+    } catch (const EConvertError&) {
+        operand.fault = ReadFault::NotANumber;
+    }
+    if (decimalSeparator() != separator)
+        fail("reading changed the process-wide separator", text);
+    checkSameReading("the window's reading differs from one separator after another", text, operand,
+                     expectedOperandReading(text, separator));
 
     // Writing a double given by its bits.
     if (text.size() >= 8) {
