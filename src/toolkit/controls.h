@@ -32,6 +32,8 @@ namespace vantorel {
 
 // An edit box: x, y, the store and the label boxes.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent);
 
@@ -63,6 +65,8 @@ protected:
 // A memo: the result box and the multi-line label boxes. Its text is its
 // lines joined by line breaks.
 class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+
     // The context menu's Paste, a middle-click paste of the selection and a
     // drop also take one line.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -87,6 +91,8 @@ protected:
 
 // A push button. Space, Return and Enter click the focused button.
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     TButton(const QString& caption, QWidget* parent);
 
@@ -119,6 +125,8 @@ private:
 // runs whenever the button becomes checked. The Tab key stops at the checked
 // button of a group; the arrow keys move the check inside it.
 class TRadioButton : public QRadioButton {
+    Q_OBJECT
+
 public:
     TRadioButton(const QString& caption, QWidget* parent);
 
@@ -132,6 +140,8 @@ protected:
 // A drop-down combo box with an editable text. OnChange runs when the user
 // picks an item or edits the text.
 class TComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     TComboBox(const QStringList& items, QWidget* parent);
 
@@ -147,6 +157,8 @@ protected:
 
 // A raised panel, with an optional caption drawn at its centre.
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* parent, const QString& caption = {});
     QString caption() const { return caption_; }
@@ -160,6 +172,8 @@ private:
 
 // A titled frame around radio buttons that are its siblings.
 class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     TRadioGroup(const QString& title, QWidget* parent);
 };
@@ -168,6 +182,8 @@ public:
 // by its box. It loads its image the first time it is shown, takes no focus
 // and lets the mouse through.
 class TImage : public QLabel {
+    Q_OBJECT
+
 public:
     TImage(const QString& resource, QWidget* parent);
     bool isLoaded() const { return loaded_; }
