@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 
+int main(int argc, char** argv) {
     // The program takes no command line. Qt is handed the program's name
     // alone, so that no argument (-reverse, -platform, -qwindowtitle,
     // -qwindowgeometry, -style, ...) changes anything; Qt's environment
@@ -19,7 +20,6 @@
     char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int argumentCount = 1;
 
-int main(int argc, char** argv) {
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(QStringLiteral("windows"));
     QApplication application(argumentCount, arguments);
