@@ -165,25 +165,39 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
-}
-
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTabChangesFocus(true);
-    // A pixel of margin around the text, as the box's frame already sets it
-    // apart: the layout's memos are sized for their lines with little to
-    // spare.
-    document()->setDocumentMargin(1);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { dispatch(OnChange); });
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         PasteLine();
         event->accept();
         return;
     }
+    // A key that types a line break (a line separator, as an input method
+    // may send one) types its text's first line; Return, Enter and Ctrl keys
+    // keep their own meaning.
+    const QString typed = event->text();
+    const bool lineKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!lineKey && !(event->modifiers() & Qt::ControlModifier) && !isReadOnly() &&
+        FirstLine(typed).size() != typed.size()) {
+        if (const QString line = FirstLine(typed); !line.isEmpty())
+            insert(line);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
-void TMemo::SetText(const QString& text) {
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString line = FirstLine(commit);
+    if (line.size() == commit.size()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent oneLine(event->preeditString(), event->attributes());
+    oneLine.setCommitString(line, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&oneLine);
+    event->setAccepted(oneLine.isAccepted());
+}
+
 namespace {
 // The characters that end a line: line feed, vertical tab, form feed,
 // carriage return, next line, and the line and paragraph separators.
@@ -269,6 +283,17 @@ void TEdit::dropEvent(QDropEvent* event) {
     event->setAccepted(drop.isAccepted());
 }
 
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    // A pixel of margin around the text, as the box's frame already sets it
+    // apart: the layout's memos are sized for their lines with little to
+    // spare.
+    document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { dispatch(OnChange); });
+}
+
+void TMemo::SetText(const QString& text) {
     if (text != toPlainText())
         setPlainText(text);
 }

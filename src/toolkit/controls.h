@@ -40,8 +40,6 @@ public:
     // Writes the text; an equal text changes nothing and runs no event.
     void SetText(const QString& text);
 
-    Handler OnChange;
-    // Run when the focus moves into the box from another control of its
     // Text from outside (the clipboard, a drop) as the one-line box takes
     // it: the text up to its first line break. So the line breaks at its end
     // are dropped, and of several lines the first one is taken; a box never
@@ -51,6 +49,8 @@ public:
     // first line: Ctrl+V, the context menu and the Edit menu come here.
     void PasteLine();
 
+    Handler OnChange;
+    // Run when the focus moves into the box from another control of its
     // window, respectively out of it to another control.
     Handler OnEnter;
     Handler OnExit;
@@ -60,6 +60,12 @@ protected:
     // separator into an editable box; the paste keys paste one line.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The context menu's Paste, a middle-click paste of the selection, a
+    // drop and an input method's text also take one line.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // A memo: the result box and the multi-line label boxes. Its text is its
@@ -67,11 +73,6 @@ protected:
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
-    // The context menu's Paste, a middle-click paste of the selection and a
-    // drop also take one line.
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 public:
     explicit TMemo(QWidget* parent);
 

@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Thousands of random user events on one calculator, with a fixed seed:
-// clicks on enabled buttons, typed and pasted texts (garbage, huge and
-// non-ASCII included), focus moves, mode and angle-unit switches, menu
-// actions, clear table and clear all. Message and error boxes are answered
-// by the recorder. After every event the rules that always hold are checked.
+// clicks on enabled buttons, typed, pasted and dropped texts (garbage, line
+// breaks, texts beyond 32,767 characters and non-ASCII included), focus
+// moves, mode and angle-unit switches, menu actions, clear table and clear
+// all. Message and error boxes are answered by the recorder. After every
+// event the rules that always hold are checked.
 #include "fixture.h"
 
 #include "numbers/separator.h"
@@ -16,7 +17,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
+#include <algorithm>
 #include <cfenv>
 #include <random>
 
@@ -37,18 +40,18 @@ public:
     // Mostly number-like texts, sometimes anything at all.
     QString text() {
         static const QStringList pieces = {
-            "0",          "1",      "2",        "5",           "9",          "12",
-            "3.5",        ",",      ".",        "-",           "+",          "E",
-            "e",          "E-",     "1E308",    "1E-320",      "1E400",      "1e4999",
-            " ",          "abc",    "failed",   "\t",          "\u00e9",     "\u0663",
-            "\U0001F600", "\u00f7", "1,000.5",  "0.000000009", "9999999999", "-.",
-            "170",        "0.025",  "0.999999", "2e+",         "\u202e",     "\x01"};
+            "0",          "1",      "2",      "5",          "9",        "12",      "3.5",
+            ",",          ".",      "-",      "+",          "E",        "e",       "E-",
+            "1E308",      "1E-320", "1E400",  "1e4999",     " ",        "abc",     "failed",
+            "\t",         "\u00e9", "\u0663", "\U0001F600", "\u00f7",   "1,000.5", "0.000000009",
+            "9999999999", "-.",     "170",    "0.025",      "0.999999", "2e+",     "\u202e",
+            "\x01",       "\n",     "\r\n",   "\r",         "\u2028",   "3.5\r\n"};
         QString out;
         const int parts = 1 + below(4);
         for (int i = 0; i < parts; ++i)
             out += pieces[below(pieces.size())];
         if (chance(0.02))
-            out = QString(20000 + below(20000), QChar(u"7.,e "[below(5)]));
+            out = QString(20000 + below(30000), QChar(u"7.,e "[below(5)]));
         if (chance(0.01)) {
             out.clear();
             for (int i = 0; i < 200; ++i)
@@ -60,6 +63,32 @@ public:
 private:
     std::mt19937 random_;
 };
+
+// The characters that end a line of a pasted text.
+bool endsLine(QChar c) {
+    return QStringView(u"\n\r\v\f\u0085\u2028\u2029").contains(c);
+}
+
+bool holdsLineBreak(const QString& text) {
+    return std::any_of(text.begin(), text.end(), endsLine);
+}
+
+// What a one-line box keeps of a pasted text: the text before its first
+// line break.
+QString firstLine(const QString& text) {
+    return text.left(std::find_if(text.begin(), text.end(), endsLine) - text.begin());
+}
+
+// Drops a text at the right end of a box, as a drag from another program.
+void dropText(TEdit* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(box->width() - 3, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+}
 
 // Types any text, one key event per character; characters beyond printable
 // ASCII come as keys that carry only their text, as an input method sends.
@@ -102,7 +131,7 @@ private slots:
 
         const QList<TButton*> buttons = f.findChildren<TButton*>();
         const QList<QAction*> actions = {f.Cut, f.Copy, f.Paste, f.Undo1};
-        int clicks = 0, typed = 0, pasted = 0, moves = 0;
+        int clicks = 0, typed = 0, pasted = 0, moves = 0, longPastes = 0, brokenPastes = 0;
 
         for (int event = 0; event < kEvents; ++event) {
             switch (user.below(10)) {
@@ -130,16 +159,41 @@ private slots:
                 ++typed;
                 break;
             }
-            case 5: { // pasting, from the keyboard or the menu
+            case 5: { // pasting, from the keyboard or the menu, or dropping
                 TEdit* box = user.chance(0.5) ? f.EditX : f.EditY;
-                QApplication::clipboard()->setText(user.text());
+                const QString text = user.text();
+                QApplication::clipboard()->setText(text);
                 c.click(box);
                 if (user.chance(0.5))
                     box->selectAll();
-                if (user.chance(0.5))
+                const QString before = box->text();
+                const qsizetype start =
+                    box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+                const qsizetype end = start + box->selectedText().size();
+                const int route = user.below(3);
+                if (route == 0)
                     c.key(Qt::Key_V, Qt::ControlModifier);
-                else
+                else if (route == 1)
                     f.Paste->trigger();
+                else
+                    dropText(box, text);
+                // The first line goes in whole, however long: over the
+                // selection when pasted, where the mouse is when dropped.
+                const QString line = firstLine(text);
+                if (route < 2) {
+                    const QString expected = before.left(start) + line + before.mid(end);
+                    QVERIFY2(box->text() == expected,
+                             qPrintable(QStringLiteral("event %1: pasted %2 characters, box "
+                                                       "holds %3 instead of %4")
+                                            .arg(event)
+                                            .arg(text.size())
+                                            .arg(box->text().size())
+                                            .arg(expected.size())));
+                } else {
+                    QCOMPARE(box->text().size(), before.size() + line.size());
+                }
+                longPastes += text.size() > 32767;
+                brokenPastes += holdsLineBreak(text);
                 ++pasted;
                 break;
             }
@@ -183,16 +237,21 @@ private slots:
             QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
                      qPrintable(where));
             QVERIFY2(decimalSeparator() == U'.', qPrintable(where));
+            QVERIFY2(!holdsLineBreak(f.EditX->text()) && !holdsLineBreak(f.EditY->text()),
+                     qPrintable(where + ": a line break in x or y"));
             QCOMPARE(std::fegetround(), FE_TONEAREST);
             QVERIFY2(!f.InterChangeMemo->isEnabled(), qPrintable(where));
             QVERIFY2(f.PiXButton->isEnabled() && f.ClearAllButton->isEnabled(), qPrintable(where));
         }
-        qInfo("%d events: %d clicks, %d typed, %d pasted, %d focus moves; %d change rules, "
-              "%lld messages, %lld error boxes, %d steps in the table",
-              kEvents, clicks, typed, pasted, moves, changeRules,
+        qInfo("%d events: %d clicks, %d typed, %d pasted (%d with line breaks, %d over 32767 "
+              "characters), %d focus moves; %d change rules, %lld messages, %lld error boxes, %d "
+              "steps in the table",
+              kEvents, clicks, typed, pasted, brokenPastes, longPastes, moves, changeRules,
               static_cast<long long>(c.boxes.messages.size()),
               static_cast<long long>(c.boxes.errors.size()), f.StepCount);
         QVERIFY(changeRules > 100);
+        QVERIFY(brokenPastes > 0);
+        QVERIFY(longPastes > 0);
         QVERIFY(c.boxes.errors.size() > 0);
     }
 };
