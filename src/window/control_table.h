@@ -40,33 +40,28 @@ enum class ControlKind : std::uint8_t {
     Grid,
 };
 
-template <typename T> constexpr ControlKind kindOf();
-template <> constexpr ControlKind kindOf<TEdit>() {
-    return ControlKind::Edit;
-}
-template <> constexpr ControlKind kindOf<TMemo>() {
-    return ControlKind::Memo;
-}
-template <> constexpr ControlKind kindOf<TButton>() {
-    return ControlKind::Button;
-}
-template <> constexpr ControlKind kindOf<TRadioButton>() {
-    return ControlKind::RadioButton;
-}
-template <> constexpr ControlKind kindOf<TComboBox>() {
-    return ControlKind::ComboBox;
-}
-template <> constexpr ControlKind kindOf<TPanel>() {
-    return ControlKind::Panel;
-}
-template <> constexpr ControlKind kindOf<TRadioGroup>() {
-    return ControlKind::RadioGroup;
-}
-template <> constexpr ControlKind kindOf<TImage>() {
-    return ControlKind::Image;
-}
-template <> constexpr ControlKind kindOf<TStringGrid>() {
-    return ControlKind::Grid;
+// The kind of each control class.
+template <typename T> consteval ControlKind kindOf() {
+    if constexpr (std::is_same_v<T, TEdit>)
+        return ControlKind::Edit;
+    else if constexpr (std::is_same_v<T, TMemo>)
+        return ControlKind::Memo;
+    else if constexpr (std::is_same_v<T, TButton>)
+        return ControlKind::Button;
+    else if constexpr (std::is_same_v<T, TRadioButton>)
+        return ControlKind::RadioButton;
+    else if constexpr (std::is_same_v<T, TComboBox>)
+        return ControlKind::ComboBox;
+    else if constexpr (std::is_same_v<T, TPanel>)
+        return ControlKind::Panel;
+    else if constexpr (std::is_same_v<T, TRadioGroup>)
+        return ControlKind::RadioGroup;
+    else if constexpr (std::is_same_v<T, TImage>)
+        return ControlKind::Image;
+    else if constexpr (std::is_same_v<T, TStringGrid>)
+        return ControlKind::Grid;
+    else
+        static_assert(sizeof(T) == 0, "a control class without a kind");
 }
 
 // Where the window keeps a control: reads and writes its member of TForm1.
