@@ -5,9 +5,11 @@
 #include "app/tform2.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace vantorel {
 
@@ -39,6 +41,7 @@ TForm2::TForm2() {
 
     FinishButton = new TButton(QStringLiteral("Finish"), this);
     FinishButton->setGeometry(145, 110, 57, 20);
+    FinishButton->setDefault(true);
     FinishButton->OnClick = [this] {
         FinishButtonClick();
     };
@@ -54,6 +57,36 @@ void TForm2::FinishButtonClick() {
 void TForm2::closeEvent(QCloseEvent* event) {
     event->accept(); // hidden, as any window but the main one
     EndProgram();
+}
+
+// Return and Enter press the default button "Finish" wherever the focus is
+// in the window; Escape closes the window. Both end the program.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            FinishButton->click();
+            return;
+        case Qt::Key_Escape:
+            event->accept();
+            close();
+            return;
+        default:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        keepOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The close window: thanks the user; "Finish" or closing it ends the program.
+// The close window: thanks the user; "Finish" (also Return, the default
+// button) or closing it (also Escape) ends the program.
 #pragma once
 
 #include "toolkit/controls.h"
@@ -22,12 +23,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Placed on the screen when first shown.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // FinishButton keeps its distance from the right and bottom edges.
     int rightMargin_ = 0;
     int bottomMargin_ = 0;
+    bool placed_ = false;
 };
 
 // Ends the event loop with exit code 0. The main window refuses to close,

@@ -5,6 +5,9 @@
 #include "app/tform3.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/placement.h"
+
+#include <algorithm>
 
 namespace vantorel {
 
@@ -25,6 +28,18 @@ TForm3::TForm3() {
     Memo1->setGeometry(8, 8, 225, 553);
     Memo1->SetLines(helpLines());
     Memo1->setAccessibleName(QStringLiteral("help text"));
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        // Room below the text, kept when a short screen cuts the window:
+        // the text then scrolls in less height.
+        const int below = height() - (Memo1->y() + Memo1->height());
+        keepOnScreen(this);
+        Memo1->resize(Memo1->width(), std::min(Memo1->height(), height() - below - Memo1->y()));
+    }
+    QWidget::showEvent(event);
 }
 
 QStringList TForm3::helpLines() {

@@ -19,6 +19,13 @@ public:
 
     // The help text, one entry per line.
     static QStringList helpLines();
+
+protected:
+    // Placed on the screen when first shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
 };
 
 } // namespace vantorel

@@ -10,6 +10,7 @@
 
 #include "numbers/separator.h"
 #include "toolkit/fonts.h"
+#include "toolkit/placement.h"
 #include "window/control_table.h"
 
 #include <QAction>
@@ -150,6 +151,14 @@ void TForm1::CreateControls() {
     setBackground(client_, background, QPalette::Window);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
+    // Enlarged, the window shows its background all around the content,
+    // which stays in place at the top left.
+    QWidget* around = scroller_->viewport();
+    around->setBackgroundRole(QPalette::Window);
+    QPalette aroundColours = around->palette();
+    aroundColours.setColor(QPalette::Window, background);
+    around->setPalette(aroundColours);
+    around->setAutoFillBackground(true);
 
     for (const ControlEntry& entry : kControls) {
         QWidget* parent = entry.parent == nullptr ? client_ : entry.parent->get(*this);
@@ -195,6 +204,9 @@ void TForm1::showEvent(QShowEvent* event) {
     // fonts in force: make the client area exactly the content's size.
     const QSize around = size() - scroller_->size();
     resize(QSize(kClientWidth, kClientHeight) + around);
+    // At its place where the screen has room, else moved just enough; a
+    // screen too small for it gets scroll bars.
+    keepOnScreen(this);
 }
 
 void TForm1::CreateMenu() {
