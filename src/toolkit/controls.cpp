@@ -156,6 +156,17 @@ void TEdit::SetText(const QString& text) {
         setText(text);
 }
 
+void TEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // Qt draws no caret in a read-only box; a steady one in the text's
+    // colour shows the focus without changing the box's look otherwise.
+    if (!isReadOnly() || !hasFocus())
+        return;
+    const QRect at = cursorRect();
+    QPainter painter(this);
+    painter.fillRect(QRect(at.center().x(), at.top(), 1, at.height()), palette().text());
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
     const bool decimalKey = (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma) &&
                             event->modifiers() == Qt::KeypadModifier;
@@ -296,6 +307,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TMemo::SetText(const QString& text) {
     if (text != toPlainText())
         setPlainText(text);
+}
+
+void TMemo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPlainTextEdit::changeEvent(event);
 }
 
 QMimeData* TMemo::createMimeDataFromSelection() const {

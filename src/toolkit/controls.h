@@ -56,6 +56,9 @@ public:
     Handler OnExit;
 
 protected:
+    // A read-only box shows a caret while it has the focus, as an editable
+    // one does.
+    void paintEvent(QPaintEvent* event) override;
     // The decimal key of the numeric keypad types the current decimal
     // separator into an editable box; the paste keys paste one line.
     void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +88,9 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    // A read-only memo keeps a caret, which the keyboard moves and selects
+    // with, so that its focus shows.
+    void changeEvent(QEvent* event) override;
     // Copies and drags carry the text alone, as the box shows it: no
     // formatting for another program to pick up instead.
     QMimeData* createMimeDataFromSelection() const override;

@@ -100,6 +100,47 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
     }
 
+    void closeWindowKeys_data() {
+        QTest::addColumn<bool>("onFinish");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("pressesFinish");
+        QTest::newRow("Return on the text") << false << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter on the text") << false << int(Qt::Key_Enter) << true;
+        QTest::newRow("Return on Finish") << true << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape on the text") << false << int(Qt::Key_Escape) << false;
+        QTest::newRow("Escape on Finish") << true << int(Qt::Key_Escape) << false;
+    }
+
+    // Return presses the default button "Finish", Escape closes the close
+    // window; either ends the program, wherever the window's focus is.
+    void closeWindowKeys() {
+        QFETCH(bool, onFinish);
+        QFETCH(int, key);
+        QFETCH(bool, pressesFinish);
+        Program p;
+        p.start();
+        QVERIFY(!p.Form1.close());
+        QVERIFY(QTest::qWaitForWindowActive(&p.Form2));
+        QVERIFY(p.Form2.FinishButton->isDefault());
+        QWidget* focus = onFinish ? static_cast<QWidget*>(p.Form2.FinishButton)
+                                  : static_cast<QWidget*>(p.Form2.Memo1);
+        focus->setFocus(Qt::OtherFocusReason);
+        QVERIFY(focus->hasFocus());
+        bool finished = false;
+        connect(p.Form2.FinishButton, &QPushButton::clicked, this,
+                [&finished] { finished = true; });
+        QTimer::singleShot(0, focus, [focus, key] { QTest::keyClick(focus, Qt::Key(key)); });
+        // A key that does nothing leaves the loop running: end it with 1.
+        QTimer nothing;
+        nothing.setSingleShot(true);
+        connect(&nothing, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        nothing.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(finished, pressesFinish);
+        if (!pressesFinish)
+            QVERIFY(!p.Form2.isVisible()); // closed, as by its close box
+    }
+
     void helpWindow() {
         Program p;
         p.start();

@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The built calculator in a real X server of its own (Xvfb): it starts and
-shows its window, a close request shows the close window, and "Finish" or
-closing the close window ends the program with exit code 0.
+shows its window, a close request shows the close window, and "Finish"
+(clicked, or Return, its default button), closing the close window or
+Escape in it ends the program with exit code 0.
 
 Usage: program_test.py PATH-TO-vantorel-calculator
 """
@@ -106,7 +107,9 @@ class XClient:
         self.x.XCloseDisplay(self.display)
 
 
-def run_case(program, display, finish_by_button):
+def run_case(program, display, finish):
+    """finish: "button" clicks Finish, "close" closes the close window as a
+    window manager does, "Return" and "Escape" are keys typed into it."""
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     env.pop("QT_SCALE_FACTOR", None)
     calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
@@ -124,13 +127,18 @@ def run_case(program, display, finish_by_button):
         client.request_close(main)
         time.sleep(0.3)
         assert calculator.poll() is None, "a second close ended the program"
-        if finish_by_button:
+        if finish == "button":
             x, y = window_position(display, close_window)
             # The middle of "Finish" (145, 110, 57 x 20) in the client area.
             xdotool(display, "mousemove", str(x + 173), str(y + 120))
             xdotool(display, "click", "--delay", "50", "1")
-        else:
+        elif finish == "close":
             client.request_close(close_window)
+        else:
+            # The close window has the keyboard focus, on its text.
+            xdotool(display, "windowfocus", "--sync", str(close_window))
+            time.sleep(0.3)
+            xdotool(display, "key", finish)
         code = calculator.wait(timeout=20)
         assert code == 0, "exit code %d" % code
     finally:
@@ -144,10 +152,14 @@ def main():
     program = os.path.abspath(sys.argv[1])
     xvfb, display = start_xvfb()
     try:
-        run_case(program, display, finish_by_button=True)
+        run_case(program, display, "button")
         print("Finish ends the program with exit code 0")
-        run_case(program, display, finish_by_button=False)
+        run_case(program, display, "close")
         print("closing the close window ends the program with exit code 0")
+        run_case(program, display, "Return")
+        print("Return in the close window ends the program with exit code 0")
+        run_case(program, display, "Escape")
+        print("Escape in the close window ends the program with exit code 0")
     finally:
         xvfb.terminate()
         xvfb.wait()
