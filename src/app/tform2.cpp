@@ -41,6 +41,9 @@ TForm2::TForm2() {
 
     FinishButton = new TButton(QStringLiteral("Finish"), this);
     FinishButton->setGeometry(145, 110, 57, 20);
+    // The default button, drawn as such (the classic style draws the frame
+    // of a default button only around one that may become it).
+    FinishButton->setAutoDefault(true);
     FinishButton->setDefault(true);
     FinishButton->OnClick = [this] {
         FinishButtonClick();
