@@ -64,11 +64,14 @@ template <typename T> consteval ControlKind kindOf() {
         static_assert(sizeof(T) == 0, "a control class without a kind");
 }
 
+using PanelMember = TPanel* TForm1::*;
+
 // Where the window keeps a control: reads and writes its member of TForm1.
 struct ControlSlot {
     QWidget* (*get)(const TForm1&);
     void (*set)(TForm1&, QWidget*);
     ControlKind kind;
+    PanelMember panel; // the member itself, for a panel; else none
 };
 
 template <auto Member> struct SlotOf {
@@ -78,7 +81,13 @@ template <auto Member> struct SlotOf {
     static void set(TForm1& form, QWidget* control) {
         form.*Member = static_cast<Control*>(control);
     }
-    static constexpr ControlSlot slot = {&get, &set, kindOf<Control>()};
+    static constexpr PanelMember panel() {
+        if constexpr (std::is_same_v<Control, TPanel>)
+            return Member;
+        else
+            return nullptr;
+    }
+    static constexpr ControlSlot slot = {&get, &set, kindOf<Control>(), panel()};
 };
 
 // The colours of the layout, by the names of the platform's colours.
@@ -113,7 +122,7 @@ inline constexpr int kNoTab = -1;
 struct ControlEntry {
     const char* name;
     const ControlSlot* slot;
-    const ControlSlot* parent = nullptr; // nullptr: the window
+    PanelMember parent = nullptr; // none: the window
     Place place{};
     FontSpec font{};
     Colour colour = Colour::Default;
@@ -137,7 +146,6 @@ struct ControlEntry {
 
 #define VANTOREL_CONTROL(member)                                                                   \
     .name = #member, .slot = &::vantorel::SlotOf<&::vantorel::TForm1::member>::slot
-#define VANTOREL_SLOT(member) (&::vantorel::SlotOf<&::vantorel::TForm1::member>::slot)
 
 inline constexpr ControlEntry kControls[] = {
     // Pictures first: every control lies above them.
@@ -165,106 +173,95 @@ inline constexpr ControlEntry kControls[] = {
 
     {VANTOREL_CONTROL(OprerationsPanel), .place = {152, 240, 401, 42}, .colour = Colour::Silver,
      .tab = 3, .spoken = u"two-operand operations"},
-    {VANTOREL_CONTROL(PlusButton), .parent = VANTOREL_SLOT(OprerationsPanel),
-     .place = {8, 8, 73, 24}, .font = {17}, .tab = 3, .text = u"x + y",
-     .onClick = &TForm1::PlusButtonClick},
-    {VANTOREL_CONTROL(MinusButton), .parent = VANTOREL_SLOT(OprerationsPanel),
-     .place = {88, 8, 73, 24}, .font = {17}, .tab = 2, .text = u"x - y",
-     .onClick = &TForm1::MinusButtonClick},
-    {VANTOREL_CONTROL(MultiplyButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+    {VANTOREL_CONTROL(PlusButton), .parent = &TForm1::OprerationsPanel, .place = {8, 8, 73, 24},
+     .font = {17}, .tab = 3, .text = u"x + y", .onClick = &TForm1::PlusButtonClick},
+    {VANTOREL_CONTROL(MinusButton), .parent = &TForm1::OprerationsPanel, .place = {88, 8, 73, 24},
+     .font = {17}, .tab = 2, .text = u"x - y", .onClick = &TForm1::MinusButtonClick},
+    {VANTOREL_CONTROL(MultiplyButton), .parent = &TForm1::OprerationsPanel,
      .place = {168, 8, 73, 24}, .font = {17}, .tab = 1, .text = u"x * y",
      .hint = u"x multiplied with y", .onClick = &TForm1::MultiplyButtonClick},
-    {VANTOREL_CONTROL(DivideButton), .parent = VANTOREL_SLOT(OprerationsPanel),
-     .place = {248, 8, 65, 24}, .font = {16}, .tab = 0, .text = u"x \u00F7 y",
-     .hint = u"x divided by y", .onClick = &TForm1::DivideButtonClick},
-    {VANTOREL_CONTROL(XtoPowerYButton), .parent = VANTOREL_SLOT(OprerationsPanel),
+    {VANTOREL_CONTROL(DivideButton), .parent = &TForm1::OprerationsPanel, .place = {248, 8, 65, 24},
+     .font = {16}, .tab = 0, .text = u"x \u00F7 y", .hint = u"x divided by y",
+     .onClick = &TForm1::DivideButtonClick},
+    {VANTOREL_CONTROL(XtoPowerYButton), .parent = &TForm1::OprerationsPanel,
      .place = {320, 8, 73, 24}, .font = {16}, .tab = 4, .text = u"x ^ y",
      .hint = u"x to the power y", .onClick = &TForm1::XtoPowerYButtonClick},
 
     {VANTOREL_CONTROL(TransfXPanel), .place = {152, 48, 401, 185}, .colour = Colour::Silver,
      .tab = 4, .spoken = u"transformations"},
-    {VANTOREL_CONTROL(EditX), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 8, 233, 24},
+    {VANTOREL_CONTROL(EditX), .parent = &TForm1::TransfXPanel, .place = {8, 8, 233, 24},
      .font = {13, Weight::Bold}, .colour = Colour::ButtonFace, .tab = 0,
      .hint = u"write here the value of x", .spoken = u"x", .onChange = &TForm1::EditXChange,
      .onEnter = &TForm1::EditXEnter, .onExit = &TForm1::EditXExit},
-    {VANTOREL_CONTROL(EditY), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 40, 233, 24},
+    {VANTOREL_CONTROL(EditY), .parent = &TForm1::TransfXPanel, .place = {8, 40, 233, 24},
      .font = {13, Weight::Bold}, .colour = Colour::ButtonFace, .tab = 24,
      .hint = u"write here the value of y", .spoken = u"y", .onChange = &TForm1::EditYChange,
      .onEnter = &TForm1::EditYEnter, .onExit = &TForm1::EditYExit},
-    {VANTOREL_CONTROL(CX_Button), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 8, 33, 25},
+    {VANTOREL_CONTROL(CX_Button), .parent = &TForm1::TransfXPanel, .place = {248, 8, 33, 25},
      .font = {11}, .tab = 22, .text = u"Cx", .onClick = &TForm1::CX_ButtonClick},
-    {VANTOREL_CONTROL(ClearXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {288, 8, 41, 25}, .font = {13}, .tab = 7, .text = u"clr x",
-     .onClick = &TForm1::ClearXButtonClick},
-    {VANTOREL_CONTROL(CY_button), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 40, 33, 25},
+    {VANTOREL_CONTROL(ClearXButton), .parent = &TForm1::TransfXPanel, .place = {288, 8, 41, 25},
+     .font = {13}, .tab = 7, .text = u"clr x", .onClick = &TForm1::ClearXButtonClick},
+    {VANTOREL_CONTROL(CY_button), .parent = &TForm1::TransfXPanel, .place = {248, 40, 33, 25},
      .font = {11}, .tab = 25, .text = u"Cy", .onClick = &TForm1::CY_ButtonClick},
-    {VANTOREL_CONTROL(ClearYbutton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {288, 40, 41, 25}, .font = {13}, .tab = 26, .text = u"clr y",
-     .onClick = &TForm1::ClearYButtonClick},
-    {VANTOREL_CONTROL(ChSignXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {8, 72, 49, 20}, .font = {13}, .tab = 1, .text = u"+ / -  (x)",
-     .onClick = &TForm1::ChSignXButtonClick},
-    {VANTOREL_CONTROL(InvertXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {64, 72, 41, 20}, .font = {13}, .tab = 2, .text = u"1 / x",
-     .onClick = &TForm1::InvertXButtonClick},
-    {VANTOREL_CONTROL(SqrtXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {112, 72, 49, 20}, .font = {13}, .tab = 4, .text = u"sqrt(x)",
-     .onClick = &TForm1::SqrtXButtonClick},
-    {VANTOREL_CONTROL(SqrXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {168, 72, 73, 20}, .font = {13}, .tab = 3, .text = u"square(x)", .hint = u"x-squared",
+    {VANTOREL_CONTROL(ClearYbutton), .parent = &TForm1::TransfXPanel, .place = {288, 40, 41, 25},
+     .font = {13}, .tab = 26, .text = u"clr y", .onClick = &TForm1::ClearYButtonClick},
+    {VANTOREL_CONTROL(ChSignXButton), .parent = &TForm1::TransfXPanel, .place = {8, 72, 49, 20},
+     .font = {13}, .tab = 1, .text = u"+ / -  (x)", .onClick = &TForm1::ChSignXButtonClick},
+    {VANTOREL_CONTROL(InvertXButton), .parent = &TForm1::TransfXPanel, .place = {64, 72, 41, 20},
+     .font = {13}, .tab = 2, .text = u"1 / x", .onClick = &TForm1::InvertXButtonClick},
+    {VANTOREL_CONTROL(SqrtXButton), .parent = &TForm1::TransfXPanel, .place = {112, 72, 49, 20},
+     .font = {13}, .tab = 4, .text = u"sqrt(x)", .onClick = &TForm1::SqrtXButtonClick},
+    {VANTOREL_CONTROL(SqrXButton), .parent = &TForm1::TransfXPanel, .place = {168, 72, 73, 20},
+     .font = {13}, .tab = 3, .text = u"square(x)", .hint = u"x-squared",
      .onClick = &TForm1::SqrXButtonClick},
-    {VANTOREL_CONTROL(LogXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {248, 72, 57, 20}, .font = {13}, .tab = 5, .text = u"log(x)",
-     .onClick = &TForm1::LogXButtonClick},
-    {VANTOREL_CONTROL(LnXButton), .parent = VANTOREL_SLOT(TransfXPanel), .place = {312, 72, 81, 20},
+    {VANTOREL_CONTROL(LogXButton), .parent = &TForm1::TransfXPanel, .place = {248, 72, 57, 20},
+     .font = {13}, .tab = 5, .text = u"log(x)", .onClick = &TForm1::LogXButtonClick},
+    {VANTOREL_CONTROL(LnXButton), .parent = &TForm1::TransfXPanel, .place = {312, 72, 81, 20},
      .font = {13}, .tab = 6, .text = u"In(x)", .onClick = &TForm1::LnXButtonClick},
-    {VANTOREL_CONTROL(ExpXButton), .parent = VANTOREL_SLOT(TransfXPanel), .place = {8, 100, 49, 20},
+    {VANTOREL_CONTROL(ExpXButton), .parent = &TForm1::TransfXPanel, .place = {8, 100, 49, 20},
      .font = {13}, .tab = 8, .text = u"exp(x)", .onClick = &TForm1::ExpXButtonClick},
-    {VANTOREL_CONTROL(SinXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {64, 100, 41, 20}, .font = {13}, .tab = 10, .text = u"sin(x)",
-     .hint = u"sinus of angle x or y", .onClick = &TForm1::SinXButtonClick},
-    {VANTOREL_CONTROL(CosXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {112, 100, 49, 20}, .font = {13}, .tab = 11, .text = u"cos(x)",
-     .hint = u"cosinus of angle or y", .onClick = &TForm1::CosXButtonClick},
-    {VANTOREL_CONTROL(TanXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {168, 100, 73, 20}, .font = {13}, .tab = 12, .text = u"tan(x)",
-     .hint = u"tangent of angle x or y", .onClick = &TForm1::TanXButtonClick},
-    {VANTOREL_CONTROL(XComboBox), .parent = VANTOREL_SLOT(TransfXPanel), .place = {248, 96, 57, 21},
+    {VANTOREL_CONTROL(SinXButton), .parent = &TForm1::TransfXPanel, .place = {64, 100, 41, 20},
+     .font = {13}, .tab = 10, .text = u"sin(x)", .hint = u"sinus of angle x or y",
+     .onClick = &TForm1::SinXButtonClick},
+    {VANTOREL_CONTROL(CosXButton), .parent = &TForm1::TransfXPanel, .place = {112, 100, 49, 20},
+     .font = {13}, .tab = 11, .text = u"cos(x)", .hint = u"cosinus of angle or y",
+     .onClick = &TForm1::CosXButtonClick},
+    {VANTOREL_CONTROL(TanXButton), .parent = &TForm1::TransfXPanel, .place = {168, 100, 73, 20},
+     .font = {13}, .tab = 12, .text = u"tan(x)", .hint = u"tangent of angle x or y",
+     .onClick = &TForm1::TanXButtonClick},
+    {VANTOREL_CONTROL(XComboBox), .parent = &TForm1::TransfXPanel, .place = {248, 96, 57, 21},
      .font = {11}, .tab = 20, .text = u"radian\ndegree\ngrad", .hint = u"units for angles",
      .spoken = u"angle unit", .onChange = &TForm1::XComboBoxChange},
-    {VANTOREL_CONTROL(Edit6), .parent = VANTOREL_SLOT(TransfXPanel), .place = {312, 96, 81, 24},
+    {VANTOREL_CONTROL(Edit6), .parent = &TForm1::TransfXPanel, .place = {312, 96, 81, 24},
      .font = {13}, .colour = Colour::MoneyGreen, .tab = 27, .text = u" <- angle unit",
      .readOnly = true, .spoken = u"angle unit label"},
-    {VANTOREL_CONTROL(ArcSinXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {8, 128, 73, 20}, .font = {13}, .tab = 17, .text = u"arcsin(x)",
-     .hint = u"angle (a) for sinus(a)= x or y", .onClick = &TForm1::ArcSinXButtonClick},
-    {VANTOREL_CONTROL(ArcCosXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {88, 128, 73, 20}, .font = {13}, .tab = 18, .text = u"arccos(x)",
-     .hint = u"angle (a) for cosinus(a)= x or y", .onClick = &TForm1::ArcCosXButtonClick},
-    {VANTOREL_CONTROL(ArcTanXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {168, 128, 73, 20}, .font = {13}, .tab = 19, .text = u"arctan(x)",
-     .hint = u"angle (a) for tangent(a)= x or y", .onClick = &TForm1::ArcTanXButtonClick},
-    {VANTOREL_CONTROL(NormXbutton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {248, 128, 65, 20}, .font = {13}, .tab = 21, .text = u"x -> prob",
-     .onClick = &TForm1::NormXbuttonClick},
-    {VANTOREL_CONTROL(InvNormXbutton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {320, 128, 73, 20}, .font = {13}, .tab = 23, .text = u"prob -> x",
-     .onClick = &TForm1::InvNormXbuttonClick},
-    {VANTOREL_CONTROL(SinhXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {8, 156, 73, 20}, .font = {13}, .tab = 13, .text = u"sinh(x)",
-     .hint = u"hyperbolic sinus of angle x or y", .onClick = &TForm1::SinhXButtonClick},
-    {VANTOREL_CONTROL(CoshXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {88, 156, 73, 20}, .font = {13}, .tab = 14, .text = u"cosh(x)",
-     .hint = u"hyperbolic cosinus of angle x or y", .onClick = &TForm1::CoshXButtonClick},
-    {VANTOREL_CONTROL(TanhXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {168, 156, 73, 20}, .font = {13}, .tab = 15, .text = u"tanh(x)",
-     .hint = u"hyperbolic tangent of angle x or y", .onClick = &TForm1::TanhXButtonClick},
-    {VANTOREL_CONTROL(nFactXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {248, 156, 65, 20}, .font = {13}, .tab = 16, .text = u" x !",
-     .hint = u"x or y factorial", .onClick = &TForm1::nFactXButtonClick},
-    {VANTOREL_CONTROL(PiXButton), .parent = VANTOREL_SLOT(TransfXPanel),
-     .place = {320, 156, 73, 20}, .font = {13}, .tab = 9, .text = u" x = pi ",
-     .onClick = &TForm1::PiXButtonClick},
+    {VANTOREL_CONTROL(ArcSinXButton), .parent = &TForm1::TransfXPanel, .place = {8, 128, 73, 20},
+     .font = {13}, .tab = 17, .text = u"arcsin(x)", .hint = u"angle (a) for sinus(a)= x or y",
+     .onClick = &TForm1::ArcSinXButtonClick},
+    {VANTOREL_CONTROL(ArcCosXButton), .parent = &TForm1::TransfXPanel, .place = {88, 128, 73, 20},
+     .font = {13}, .tab = 18, .text = u"arccos(x)", .hint = u"angle (a) for cosinus(a)= x or y",
+     .onClick = &TForm1::ArcCosXButtonClick},
+    {VANTOREL_CONTROL(ArcTanXButton), .parent = &TForm1::TransfXPanel, .place = {168, 128, 73, 20},
+     .font = {13}, .tab = 19, .text = u"arctan(x)", .hint = u"angle (a) for tangent(a)= x or y",
+     .onClick = &TForm1::ArcTanXButtonClick},
+    {VANTOREL_CONTROL(NormXbutton), .parent = &TForm1::TransfXPanel, .place = {248, 128, 65, 20},
+     .font = {13}, .tab = 21, .text = u"x -> prob", .onClick = &TForm1::NormXbuttonClick},
+    {VANTOREL_CONTROL(InvNormXbutton), .parent = &TForm1::TransfXPanel, .place = {320, 128, 73, 20},
+     .font = {13}, .tab = 23, .text = u"prob -> x", .onClick = &TForm1::InvNormXbuttonClick},
+    {VANTOREL_CONTROL(SinhXButton), .parent = &TForm1::TransfXPanel, .place = {8, 156, 73, 20},
+     .font = {13}, .tab = 13, .text = u"sinh(x)", .hint = u"hyperbolic sinus of angle x or y",
+     .onClick = &TForm1::SinhXButtonClick},
+    {VANTOREL_CONTROL(CoshXButton), .parent = &TForm1::TransfXPanel, .place = {88, 156, 73, 20},
+     .font = {13}, .tab = 14, .text = u"cosh(x)", .hint = u"hyperbolic cosinus of angle x or y",
+     .onClick = &TForm1::CoshXButtonClick},
+    {VANTOREL_CONTROL(TanhXButton), .parent = &TForm1::TransfXPanel, .place = {168, 156, 73, 20},
+     .font = {13}, .tab = 15, .text = u"tanh(x)", .hint = u"hyperbolic tangent of angle x or y",
+     .onClick = &TForm1::TanhXButtonClick},
+    {VANTOREL_CONTROL(nFactXButton), .parent = &TForm1::TransfXPanel, .place = {248, 156, 65, 20},
+     .font = {13}, .tab = 16, .text = u" x !", .hint = u"x or y factorial",
+     .onClick = &TForm1::nFactXButtonClick},
+    {VANTOREL_CONTROL(PiXButton), .parent = &TForm1::TransfXPanel, .place = {320, 156, 73, 20},
+     .font = {13}, .tab = 9, .text = u" x = pi ", .onClick = &TForm1::PiXButtonClick},
 
     {VANTOREL_CONTROL(TransfXMemo), .place = {0, 124, 145, 105}, .font = {16},
      .colour = Colour::MoneyGreen, .tab = 5,
@@ -277,43 +274,43 @@ inline constexpr ControlEntry kControls[] = {
 
     {VANTOREL_CONTROL(Panel1), .place = {564, 40, 129, 316}, .colour = Colour::ScrollBar, .tab = 8,
      .spoken = u"keypad"},
-    {VANTOREL_CONTROL(Memo1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 8, 89, 65},
-     .font = {11}, .colour = Colour::MoneyGreen, .tab = 14,
+    {VANTOREL_CONTROL(Memo1), .parent = &TForm1::Panel1, .place = {20, 8, 89, 65}, .font = {11},
+     .colour = Colour::MoneyGreen, .tab = 14,
      .text = u"Enter values via \nkeyboard or via\nkey panel below", .readOnly = true,
      .spoken = u"keypad hint"},
-    {VANTOREL_CONTROL(RadioGroup1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 78, 89, 55},
+    {VANTOREL_CONTROL(RadioGroup1), .parent = &TForm1::Panel1, .place = {20, 78, 89, 55},
      .font = {11}, .tab = 11, .text = u"Select", .spoken = u"entry target"},
-    {VANTOREL_CONTROL(RadioButton1), .parent = VANTOREL_SLOT(Panel1), .place = {36, 96, 57, 17},
+    {VANTOREL_CONTROL(RadioButton1), .parent = &TForm1::Panel1, .place = {36, 96, 57, 17},
      .font = {11}, .tab = 12, .text = u"Enter X", .checked = true,
      .onClick = &TForm1::RadioButton1Click},
-    {VANTOREL_CONTROL(RadioButton2), .parent = VANTOREL_SLOT(Panel1), .place = {36, 112, 65, 17},
+    {VANTOREL_CONTROL(RadioButton2), .parent = &TForm1::Panel1, .place = {36, 112, 65, 17},
      .font = {11}, .tab = 13, .text = u"Enter Y", .onClick = &TForm1::RadioButton1Click},
-    {VANTOREL_CONTROL(Button1), .parent = VANTOREL_SLOT(Panel1), .place = {20, 150, 25, 25},
-     .font = {11}, .tab = 0, .text = u"1", .onClick = &TForm1::Button1Click},
-    {VANTOREL_CONTROL(Button2), .parent = VANTOREL_SLOT(Panel1), .place = {52, 150, 25, 25},
-     .font = {11}, .tab = 1, .text = u"2", .onClick = &TForm1::Button2Click},
-    {VANTOREL_CONTROL(Button3), .parent = VANTOREL_SLOT(Panel1), .place = {84, 150, 25, 25},
-     .font = {11}, .tab = 2, .text = u"3", .onClick = &TForm1::Button3Click},
-    {VANTOREL_CONTROL(Button4), .parent = VANTOREL_SLOT(Panel1), .place = {20, 184, 25, 25},
-     .font = {11}, .tab = 3, .text = u"4", .onClick = &TForm1::Button4Click},
-    {VANTOREL_CONTROL(Button5), .parent = VANTOREL_SLOT(Panel1), .place = {52, 184, 25, 25},
-     .font = {11}, .tab = 4, .text = u"5", .onClick = &TForm1::Button5Click},
-    {VANTOREL_CONTROL(Button6), .parent = VANTOREL_SLOT(Panel1), .place = {84, 184, 25, 25},
-     .font = {11}, .tab = 5, .text = u"6", .onClick = &TForm1::Button6Click},
-    {VANTOREL_CONTROL(Button7), .parent = VANTOREL_SLOT(Panel1), .place = {20, 216, 25, 25},
-     .font = {11}, .tab = 6, .text = u"7", .onClick = &TForm1::Button7Click},
-    {VANTOREL_CONTROL(Button8), .parent = VANTOREL_SLOT(Panel1), .place = {52, 216, 25, 25},
-     .font = {11}, .tab = 7, .text = u"8", .onClick = &TForm1::Button8Click},
-    {VANTOREL_CONTROL(Button9), .parent = VANTOREL_SLOT(Panel1), .place = {84, 216, 25, 25},
-     .font = {11}, .tab = 8, .text = u"9", .onClick = &TForm1::Button9Click},
-    {VANTOREL_CONTROL(Button13), .parent = VANTOREL_SLOT(Panel1), .place = {36, 248, 25, 25},
+    {VANTOREL_CONTROL(Button1), .parent = &TForm1::Panel1, .place = {20, 150, 25, 25}, .font = {11},
+     .tab = 0, .text = u"1", .onClick = &TForm1::Button1Click},
+    {VANTOREL_CONTROL(Button2), .parent = &TForm1::Panel1, .place = {52, 150, 25, 25}, .font = {11},
+     .tab = 1, .text = u"2", .onClick = &TForm1::Button2Click},
+    {VANTOREL_CONTROL(Button3), .parent = &TForm1::Panel1, .place = {84, 150, 25, 25}, .font = {11},
+     .tab = 2, .text = u"3", .onClick = &TForm1::Button3Click},
+    {VANTOREL_CONTROL(Button4), .parent = &TForm1::Panel1, .place = {20, 184, 25, 25}, .font = {11},
+     .tab = 3, .text = u"4", .onClick = &TForm1::Button4Click},
+    {VANTOREL_CONTROL(Button5), .parent = &TForm1::Panel1, .place = {52, 184, 25, 25}, .font = {11},
+     .tab = 4, .text = u"5", .onClick = &TForm1::Button5Click},
+    {VANTOREL_CONTROL(Button6), .parent = &TForm1::Panel1, .place = {84, 184, 25, 25}, .font = {11},
+     .tab = 5, .text = u"6", .onClick = &TForm1::Button6Click},
+    {VANTOREL_CONTROL(Button7), .parent = &TForm1::Panel1, .place = {20, 216, 25, 25}, .font = {11},
+     .tab = 6, .text = u"7", .onClick = &TForm1::Button7Click},
+    {VANTOREL_CONTROL(Button8), .parent = &TForm1::Panel1, .place = {52, 216, 25, 25}, .font = {11},
+     .tab = 7, .text = u"8", .onClick = &TForm1::Button8Click},
+    {VANTOREL_CONTROL(Button9), .parent = &TForm1::Panel1, .place = {84, 216, 25, 25}, .font = {11},
+     .tab = 8, .text = u"9", .onClick = &TForm1::Button9Click},
+    {VANTOREL_CONTROL(Button13), .parent = &TForm1::Panel1, .place = {36, 248, 25, 25},
      .font = {19, Weight::Bold}, .tab = 16, .text = u".", .onClick = &TForm1::Button13Click},
-    {VANTOREL_CONTROL(Button10), .parent = VANTOREL_SLOT(Panel1), .place = {68, 248, 25, 25},
+    {VANTOREL_CONTROL(Button10), .parent = &TForm1::Panel1, .place = {68, 248, 25, 25},
      .font = {11}, .tab = 9, .text = u"0", .onClick = &TForm1::Button10Click},
-    {VANTOREL_CONTROL(Button11), .parent = VANTOREL_SLOT(Panel1), .place = {4, 284, 55, 25},
+    {VANTOREL_CONTROL(Button11), .parent = &TForm1::Panel1, .place = {4, 284, 55, 25},
      .font = {11, Weight::Plain, Face::Arial}, .tab = 10, .text = u"Clear last",
      .onClick = &TForm1::Button11Click},
-    {VANTOREL_CONTROL(Button12), .parent = VANTOREL_SLOT(Panel1), .place = {64, 284, 60, 25},
+    {VANTOREL_CONTROL(Button12), .parent = &TForm1::Panel1, .place = {64, 284, 60, 25},
      .font = {11, Weight::Plain, Face::Arial}, .tab = 15, .text = u"Clear x or y",
      .onClick = &TForm1::Button12Click},
 
@@ -322,12 +319,12 @@ inline constexpr ControlEntry kControls[] = {
 
     {VANTOREL_CONTROL(Panel2), .place = {232, 0, 265, 38}, .tab = 10, .text = u"Panel2",
      .spoken = u"mode"},
-    {VANTOREL_CONTROL(RadioGroup2), .parent = VANTOREL_SLOT(Panel2), .place = {8, 2, 249, 30},
+    {VANTOREL_CONTROL(RadioGroup2), .parent = &TForm1::Panel2, .place = {8, 2, 249, 30},
      .colour = Colour::ButtonFace, .tab = 0, .spoken = u"calculator mode"},
-    {VANTOREL_CONTROL(ElRadioButton), .parent = VANTOREL_SLOT(Panel2), .place = {16, 12, 121, 17},
+    {VANTOREL_CONTROL(ElRadioButton), .parent = &TForm1::Panel2, .place = {16, 12, 121, 17},
      .font = {11}, .colour = Colour::ButtonFace, .tab = 2, .text = u"Elementary mode",
      .checked = true, .onClick = &TForm1::ElRadioButtonClick},
-    {VANTOREL_CONTROL(ScRadioButton), .parent = VANTOREL_SLOT(Panel2), .place = {144, 12, 105, 17},
+    {VANTOREL_CONTROL(ScRadioButton), .parent = &TForm1::Panel2, .place = {144, 12, 105, 17},
      .font = {11}, .colour = Colour::ButtonFace, .tab = 1, .text = u"Scientific mode",
      .onClick = &TForm1::ScRadioButtonClick},
 
@@ -373,16 +370,18 @@ inline constexpr ControlEntry kControls[] = {
 inline constexpr std::size_t kControlCount = std::size(kControls);
 static_assert(kControlCount <= ControlSet::kCapacity);
 
-// The place in the table of the control kept in the given slot.
-consteval ControlId controlId(const ControlSlot* slot) {
+// The place of a control's entry in the table.
+consteval ControlId controlId(std::string_view name) {
     for (std::size_t i = 0; i < kControlCount; ++i)
-        if (kControls[i].slot == slot)
+        if (kControls[i].name == name)
             return static_cast<ControlId>(i);
     throw "the control has no entry in the control table";
 }
 
-// The entry of a member of TForm1, checked when compiled.
-#define VANTOREL_ID(member) (::vantorel::controlId(VANTOREL_SLOT(member)))
+// The place of a member's entry, checked when compiled: the member must
+// exist and have an entry.
+#define VANTOREL_ID(member)                                                                        \
+    (static_cast<void>(&::vantorel::TForm1::member), ::vantorel::controlId(#member))
 
 inline QWidget* controlOf(const TForm1& form, ControlId id) {
     return kControls[id].slot->get(form);
@@ -409,7 +408,7 @@ namespace detail {
 // Appends the children of `parent` in their tab order; a panel's children
 // come in the panel's turn.
 template <std::size_t N>
-constexpr void appendTabChain(const ControlSlot* parent, std::array<ControlId, N>& chain,
+constexpr void appendTabChain(PanelMember parent, std::array<ControlId, N>& chain,
                               std::size_t& size) {
     std::array<ControlId, kControlCount> children{};
     std::size_t count = 0;
@@ -421,7 +420,7 @@ constexpr void appendTabChain(const ControlSlot* parent, std::array<ControlId, N
     for (std::size_t i = 0; i < count; ++i) {
         const ControlEntry& child = kControls[children[i]];
         if (child.kind() == ControlKind::Panel)
-            appendTabChain(child.slot, chain, size);
+            appendTabChain(child.slot->panel, chain, size);
         else if (takesFocus(child.kind()))
             chain[size++] = children[i];
     }
@@ -473,14 +472,13 @@ consteval bool tableIsSound() {
         if (!eventsFit(e))
             throw "the control has no such event";
         for (std::size_t j = 0; j < i; ++j)
-            if (kControls[j].slot == e.slot || std::string_view(kControls[j].name) == e.name)
+            if (std::string_view(kControls[j].name) == e.name)
                 throw "the control has two entries";
         if (e.parent != nullptr) {
             // The parent is a panel created earlier.
             bool found = false;
             for (std::size_t j = 0; j < i; ++j)
-                found = found || (kControls[j].slot == e.parent &&
-                                  kControls[j].kind() == ControlKind::Panel);
+                found = found || kControls[j].slot->panel == e.parent;
             if (!found)
                 throw "the parent is no panel created before the control";
         }

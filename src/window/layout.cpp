@@ -161,7 +161,7 @@ void TForm1::CreateControls() {
     around->setAutoFillBackground(true);
 
     for (const ControlEntry& entry : kControls) {
-        QWidget* parent = entry.parent == nullptr ? client_ : entry.parent->get(*this);
+        QWidget* parent = entry.parent == nullptr ? client_ : this->*entry.parent;
         QWidget* control = makeControl(entry, parent);
         control->setObjectName(QLatin1String(entry.name));
         if (entry.font.pixels != 0)

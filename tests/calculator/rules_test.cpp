@@ -247,12 +247,11 @@ private slots:
         for (const TargetCaption& caption : targetCaptions())
             captioned.insert(caption.control);
         const ControlSet clearing = kClearX | kClearY;
-        const ControlSlot* panel = kControls[idOf("TransfXPanel")].slot;
         ControlSet transformations;
         for (std::size_t i = 0; i < kControlCount; ++i) {
             const auto id = static_cast<ControlId>(i);
-            if (kControls[id].parent == panel && kControls[id].kind() == ControlKind::Button &&
-                !clearing.contains(id))
+            if (kControls[id].parent == &TForm1::TransfXPanel &&
+                kControls[id].kind() == ControlKind::Button && !clearing.contains(id))
                 transformations.insert(id);
         }
         QCOMPARE(namesOf(captioned), namesOf(transformations));

@@ -170,7 +170,7 @@ private slots:
             QVERIFY2(w != nullptr, entry.name);
             QCOMPARE(w->objectName(), QLatin1String(entry.name));
             QCOMPARE(w->parentWidget(),
-                     entry.parent != nullptr ? entry.parent->get(f) : named(f, "Form1Client"));
+                     entry.parent != nullptr ? f.*entry.parent : named(f, "Form1Client"));
             fromTable.insert(w);
         }
         for (QWidget* w : named(f, "Form1Client")->findChildren<QWidget*>()) {
