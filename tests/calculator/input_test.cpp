@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -153,6 +154,24 @@ private slots:
             putText(c, box, pasted, static_cast<Route>(route));
             QCOMPARE(box->text(), after);
         }
+    }
+
+    // An input method's text, or a key that types a line separator, also
+    // keeps to the first line; Return still types nothing.
+    void typedLineBreaksKeepTheFirstLine() {
+        Calculator c;
+        TForm1& f = c.form();
+        c.type(f.EditX, QStringLiteral("1"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("6\n7"));
+        QApplication::sendEvent(f.EditX, &commit);
+        QCOMPARE(f.EditX->text(), QStringLiteral("16"));
+        QTest::sendKeyEvent(QTest::Click, f.EditX, Qt::Key_unknown, QStringLiteral("\u2028"),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, f.EditX, Qt::Key_unknown, QStringLiteral("8\u20299"),
+                            Qt::NoModifier);
+        c.key(Qt::Key_Return);
+        QCOMPARE(f.EditX->text(), QStringLiteral("168"));
     }
 
     // The copied cell of a spreadsheet, "3.5" and a line break, pasted into x
