@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace vantorel {
 
@@ -229,7 +230,7 @@ bool isLineBreak(QChar c) {
 } // namespace
 
 QString TEdit::FirstLine(const QString& text) {
-    const auto end = std::find_if(text.cbegin(), text.cend(), isLineBreak);
+    const auto* const end = std::find_if(text.cbegin(), text.cend(), isLineBreak);
     return text.left(end - text.cbegin());
 }
 
@@ -494,7 +495,7 @@ int TComboBox::ItemIndex() const {
     return findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& caption) : QFrame(parent), caption_(caption) {
+TPanel::TPanel(QWidget* parent, QString caption) : QFrame(parent), caption_(std::move(caption)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -512,7 +513,7 @@ TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(titl
     setFocusPolicy(Qt::NoFocus);
 }
 
-TImage::TImage(const QString& resource, QWidget* parent) : QLabel(parent), resource_(resource) {
+TImage::TImage(QString resource, QWidget* parent) : QLabel(parent), resource_(std::move(resource)) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -167,7 +167,7 @@ class TPanel : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TPanel(QWidget* parent, const QString& caption = {});
+    explicit TPanel(QWidget* parent, QString caption = {});
     QString caption() const { return caption_; }
 
 protected:
@@ -192,7 +192,7 @@ class TImage : public QLabel {
     Q_OBJECT
 
 public:
-    TImage(const QString& resource, QWidget* parent);
+    TImage(QString resource, QWidget* parent);
     bool isLoaded() const { return loaded_; }
 
 protected:

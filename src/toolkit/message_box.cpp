@@ -49,18 +49,24 @@ private:
     }
 };
 
-DialogMessageBoxes defaultSink;
-MessageSink* currentSink = &defaultSink;
+// The boxes on the screen, the sink unless another one is set; made on
+// first use rather than at load.
+MessageSink& dialogBoxes() {
+    static DialogMessageBoxes sink;
+    return sink;
+}
+
+MessageSink* currentSink = nullptr; // none set: the boxes on the screen
 
 } // namespace
 
 MessageSink& messageSink() {
-    return *currentSink;
+    return currentSink != nullptr ? *currentSink : dialogBoxes();
 }
 
 MessageSink* setMessageSink(MessageSink* sink) {
-    MessageSink* previous = currentSink;
-    currentSink = sink != nullptr ? sink : &defaultSink;
+    MessageSink* previous = &messageSink();
+    currentSink = sink;
     return previous;
 }
 
