@@ -5,7 +5,7 @@
 #include "numbers/separator.h"
 
 #include <langinfo.h>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale and locale_t are POSIX, not in <clocale>
 
 namespace vantorel {
 
@@ -42,8 +42,8 @@ void setDecimalSeparator(char32_t separator) {
 
 char32_t localeDecimalSeparator() {
     // A locale object of our own: the process's C locale stays "C".
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0))
+    locale_t loc = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (loc == nullptr)
         return U'.';
     char32_t c = firstCharacter(nl_langinfo_l(RADIXCHAR, loc));
     freelocale(loc);

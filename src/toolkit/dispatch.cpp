@@ -8,6 +8,7 @@
 #include "toolkit/message_box.h"
 
 #include <exception>
+#include <new>
 
 namespace vantorel {
 
@@ -27,6 +28,9 @@ void dispatch(const Handler& handler) noexcept {
         return;
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        // The library's own text for it means nothing to a user.
+        report("Out of memory");
     } catch (const std::exception& fault) {
         report(fault.what());
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "toolkit/dispatch.h"
 
 #include <QtTest>
+#include <new>
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
@@ -493,6 +494,33 @@ private slots:
         f.AdjustTable();
         QCOMPARE(f.StepCount, 2);
         QCOMPARE(c.cell(2, 3), QStringLiteral("next"));
+    }
+
+    void faultsEndInTheErrorBox_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("math fault") << 0 << "Floating point division by zero.";
+        QTest::newRow("out of memory") << 1 << "Out of memory.";
+        QTest::newRow("unknown") << 2 << "Unknown fault.";
+    }
+
+    // Whatever a handler throws ends in the error box with a readable text,
+    // and the next handler runs as usual.
+    void faultsEndInTheErrorBox() {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        Calculator c;
+        dispatch([kind] {
+            if (kind == 0)
+                throw EZeroDivide();
+            if (kind == 1)
+                throw std::bad_alloc();
+            throw 42;
+        });
+        QCOMPARE(c.boxes.errors, QStringList{shown});
+        bool ran = false;
+        dispatch([&] { ran = true; });
+        QVERIFY(ran);
     }
 
     void errorBoxFullStopRule_data() {
