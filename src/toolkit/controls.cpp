@@ -395,9 +395,25 @@ QFont TButton::captionFont() const {
     QFont f = font();
     const QStringList lines = captionLines();
     const int room = captionRect().width() - 2 * kCaptionAir;
-    const int natural = widestLine(lines, QFontMetrics(f));
+    const QFontMetrics metrics(f);
+    // Most captions have room to spare: their advance plus the largest
+    // overhang of the face's glyphs decides it without measuring the ink.
+    int advance = 0;
+    for (const QString& line : lines)
+        advance = std::max(advance, metrics.horizontalAdvance(line));
+    if (advance + std::max(0, -metrics.minRightBearing()) <= room)
+        return f;
+    const int natural = widestLine(lines, metrics);
     if (natural <= room)
         return f;
+    // Letters set a little closer first: the same glyphs, so no other font
+    // has to be found and loaded.
+    for (const qreal spacing : {-0.25, -0.5}) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (widestLine(lines, QFontMetrics(f)) <= room)
+            return f;
+    }
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     // Narrow from the proportion the room asks for until the caption fits.
     for (int stretch = std::min(99, 100 * room / natural); stretch >= kNarrowestCaption;
          --stretch) {
