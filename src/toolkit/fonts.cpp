@@ -27,6 +27,10 @@ QFont pixelFont(int pixels, bool bold, Face face) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
+    // Short Latin captions and numbers want no ligatures or kerning: their
+    // glyphs are placed by their own advances, which is much cheaper than
+    // shaping every text.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
