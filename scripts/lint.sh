@@ -71,6 +71,7 @@ lint_one() {
 }
 export -f lint_one
 export dir out headers
+echo "Linting ${#files[@]} files with clang-tidy and clazy (a few minutes) ..."
 printf '%s\n' "${files[@]}" | sed 's/^/tidy /' >"$out/jobs"
 printf '%s\n' "${files[@]}" | sed 's/^/clazy /' >>"$out/jobs"
 xargs -P "$jobs" -L 1 bash -c 'lint_one "$@"' _ <"$out/jobs"
