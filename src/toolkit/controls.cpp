@@ -364,14 +364,6 @@ namespace {
 constexpr int kCaptionAir = 1;
 // The narrowest a caption is drawn, in percent of its face's width.
 constexpr int kNarrowestCaption = 80;
-
-int widestLine(const QStringList& lines, const QFontMetrics& metrics) {
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(
-            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
-    return widest;
-}
 } // namespace
 
 QRect TButton::captionRect() const {

@@ -5,6 +5,7 @@
 #include "toolkit/fonts.h"
 
 #include <QTextLayout>
+#include <algorithm>
 
 namespace vantorel {
 
@@ -32,6 +33,14 @@ QFont pixelFont(int pixels, bool bold, Face face) {
     // shaping every text.
     f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
+}
+
+int widestLine(const QStringList& lines, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
+    return widest;
 }
 
 QStringList wrapLines(const QString& text, const QFont& font, int width) {

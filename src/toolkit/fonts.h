@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,9 @@ QFont pixelFont(int pixels, bool bold = false, Face face = Face::Standard);
 // spaces where it can be, inside a word that is wider than a line alone.
 // Every character but the spaces at a break is kept, in order.
 QStringList wrapLines(const QString& text, const QFont& font, int width);
+
+// The width the widest of the lines takes: its advance, or its ink where a
+// last letter reaches a pixel beyond the advance.
+int widestLine(const QStringList& lines, const QFontMetrics& metrics);
 
 } // namespace vantorel

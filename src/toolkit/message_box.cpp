@@ -110,11 +110,7 @@ MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
     text_->setText(lines.join(QLatin1Char('\n')));
     // Wide enough for the ink of every line too: a last letter may reach a
     // pixel beyond its advance.
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(
-            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
-    text_->setMinimumWidth(widest);
+    text_->setMinimumWidth(widestLine(lines, metrics));
     text_->setAccessibleName(fullText_);
     grid->addWidget(text_, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
 
