@@ -146,6 +146,22 @@ private slots:
             QVERIFY(cellTextLayout(metrics, c.cell(column, row), 64).whole);
     }
 
+    // The widest exponent text fills its column to the last pixel: it is
+    // drawn whole, so hovering it shows no tooltip.
+    void widestExponentTextHasNoTooltip() {
+        Calculator c;
+        TForm1& f = c.form();
+        c.type(f.EditX, QStringLiteral("-1.7976931348623157E308"));
+        c.click(f.FlowersButton); // leaves x: a step
+        QCOMPARE(c.cell(1, 1), QStringLiteral("-1.798E+308"));
+        const QRect cell = f.Table->visualRect(f.Table->model()->index(1, 0));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(),
+                         f.Table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(f.Table->viewport(), &hover);
+        QTest::qWait(20);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
     // A text too long for its column: an ellipsis, the whole text in the
     // tooltip and for a screen reader; a short one has no tooltip.
     void longTextEndsInEllipsis() {
