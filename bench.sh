@@ -12,6 +12,8 @@
 #   ./bench.sh phases       where the start-up time goes, phase by phase
 #   ./bench.sh numbers      the number library
 #   ./bench.sh calculator   the slowest handlers and the tracking table
+#   ./bench.sh build        only builds them (CI does, so none stops
+#                           compiling unseen)
 # Arguments after the part go to the program that measures, e.g.
 #   ./bench.sh startup --runs 21
 #   ./bench.sh numbers --benchmark_filter=writeNumber
@@ -24,9 +26,10 @@ if [ $# -gt 0 ]; then
     shift
 fi
 case $part in
-all | startup | phases | numbers | calculator) ;;
+all | startup | phases | numbers | calculator | build) ;;
 *)
-    sed -n '2,12p' "$0" >&2
+    # The usage is the comment block under the licence header.
+    sed -n '/^# Builds the benchmarks/,/^set -euo/p' "$0" | sed '$d' >&2
     exit 2
     ;;
 esac
@@ -63,7 +66,9 @@ run_calculator() {
     "$dir/bench/calculator_bench" --benchmark_counters_tabular=true "$@"
 }
 
-if [ "$part" = all ]; then
+if [ "$part" = build ]; then
+    exit 0
+elif [ "$part" = all ]; then
     run_startup
     run_phases
     run_numbers

@@ -56,8 +56,9 @@ trap 'rm -rf "$out"' EXIT
 headers='/src/(app|core|numbers|toolkit|window)/'
 jobs=$(nproc)
 
-# One tool run per file, two at a time; each writes its own log, and a
-# failed run (a crash, a file that does not compile) leaves a .failed mark.
+# One tool run per file, as many at a time as there are cores; each writes
+# its own log, and a failed run (a crash, a file that does not compile)
+# leaves a .failed mark.
 lint_one() {
     local tool=$1 file=$2 log
     log="$out/$tool-$(echo "$file" | tr / _).log"

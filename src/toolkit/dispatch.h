@@ -13,7 +13,7 @@ namespace vantorel {
 using Handler = std::function<void()>;
 
 // Runs the handler. A fault that escapes it is shown in the error box (its
-// message, with a full stop where the message ends in a letter) and the
+// message, with a full stop where its last character sorts after ".") and the
 // floating-point state is reset, so the next operation starts clean.
 void dispatch(const Handler& handler) noexcept;
 
