@@ -15,22 +15,24 @@ weston placed it.
 
 Two compositors:
 
-- weston's headless backend, which has no input devices at all (its
-  registry offers no wl_seat): the program starts there without a word on
-  stderr, its main window appears under its title and with the desktop
-  file's name as app id, and "Help" (pressed over the accessibility bus)
-  opens the help window. No key and no pointer can reach a client there,
-  and only the compositor can ask a toplevel to close, so the rest of the
-  run needs a seat.
-- weston's X11 backend inside a private Xvfb. The calculator still talks
-  only Wayland to weston, but weston now has a seat whose keyboard and
-  pointer are the Xvfb's: keys typed with xdotool reach the program as
-  wl_keyboard events, the nearest to a real keyboard a test can get.
-  The operand boxes are focused over the accessibility bus and filled by
-  typing; "x + y" gives z. The main window's close box (drawn by Qt in the
-  client-side decoration, weston draws none) is clicked at the place weston
-  reports, the close window appears, and "Finish" ends the program with
-  exit code 0 and an empty stderr.
+- weston's headless backend. It has no input devices at all: its registry
+  offers no wl_seat, so no key and no pointer event can reach a client, and
+  only the compositor can ask a toplevel to close (Qt draws the close box
+  itself, in its client-side decoration). The program starts there without
+  a word on stderr, its main window appears under its title with the
+  desktop file's name as app id, and "Help" (pressed over the accessibility
+  bus, which Qt serves on Wayland as on X11) opens the help window. weston
+  draws its screen into headless.png (its screenshooter, allowed by --debug).
+- weston's X11 backend inside a private Xvfb, for a seat: the calculator
+  still talks only Wayland to weston, and weston's keyboard and pointer are
+  the Xvfb's, so keys typed with xdotool reach the program as wl_keyboard
+  events, the nearest to a real keyboard a test can get (the accessibility
+  bus's generateKeyboardEvent injects keys through X only). The operand
+  boxes are focused over the accessibility bus and typed into; "x + y"
+  gives z. The main window's close box is clicked where weston placed the
+  window, the close window appears, "Help" still opens the help window, and
+  "Finish" ends the program with exit code 0 and an empty stderr. The Xvfb's
+  picture, weston's screen, goes to seat.png.
 
 Usage: wayland_test.py PATH-TO-vantorel-calculator [OUTPUT-FOLDER]
 """
@@ -140,9 +142,20 @@ def stop(calculator):
     return calculator.communicate(timeout=20)
 
 
-def headless(program):
+def screenshot(weston, picture):
+    """weston's own picture of its screen (its screenshooter answers only
+    with --debug), taken by weston-screenshooter into its working folder."""
+    folder = tempfile.mkdtemp(prefix="screenshot-", dir=weston.runtime)
+    subprocess.run(["weston-screenshooter"], env=weston.client_env(), cwd=folder, check=True,
+                   timeout=30)
+    taken = os.listdir(folder)
+    assert len(taken) == 1, "weston-screenshooter left %s" % taken
+    shutil.move(os.path.join(folder, taken[0]), picture)
+
+
+def headless(program, shots):
     """No seat: start-up, titles, app id and the help window."""
-    weston = Weston("--backend=headless-backend.so")
+    weston = Weston("--backend=headless-backend.so", "--use-pixman")
     calculator = start_calculator(program, weston)
     try:
         main = weston.wait_for("Vantorel calculator")
@@ -151,6 +164,7 @@ def headless(program):
         press(app, "Vantorel calculator", "Help")
         weston.wait_for("Help form")
         print("headless: Help opens the help window")
+        screenshot(weston, os.path.join(shots, "headless.png"))
         assert calculator.poll() is None, "the program ended"
     finally:
         out, err = stop(calculator)
@@ -198,7 +212,7 @@ def with_seat(program, shots):
         weston.wait_for("Help form")
         print("Help opens the help window")
         subprocess.run(["import", "-display", display, "-window", "root",
-                        os.path.join(shots, "wayland.png")], check=True, timeout=30)
+                        os.path.join(shots, "seat.png")], check=True, timeout=30)
 
         press(app, "Close calculator", "Finish")
         code = calculator.wait(timeout=20)
@@ -223,7 +237,7 @@ def main():
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(0.5)
-        headless(program)
+        headless(program, shots)
         with_seat(program, shots)
     finally:
         bus.terminate()
