@@ -120,18 +120,22 @@ const char* orNull(const QByteArray& text) {
 }
 
 std::mutex heldLock;
-std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
+
+std::vector<HeldMessage>& held() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
 
 // Passes the held messages on, in their order, and forgets them.
 void passHeldMessages() {
     const std::lock_guard lock(heldLock);
-    for (const HeldMessage& m : held) {
+    for (const HeldMessage& m : held()) {
         const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function),
                                          orNull(m.category));
         previousHandler(m.type, context, m.text);
     }
-    held.clear();
+    held().clear();
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -153,8 +157,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         return; // Qt aborts as it always does
     }
     const std::lock_guard lock(heldLock);
-    held.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
-                    QByteArray(context.category), text});
+    held().push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                      QByteArray(context.category), text});
 }
 
 } // namespace
