@@ -46,7 +46,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from accessibility_test import find, on_private_bus, poll, text_of  # noqa: E402
+from accessibility_test import (accessible_calculator, find, on_private_bus, poll,  # noqa: E402
+                                text_of)
 from program_test import start_xvfb, xdotool  # noqa: E402
 
 APP_ID = "example.vantorel.calculator"
@@ -114,19 +115,6 @@ def start_calculator(program, weston):
     env = weston.client_env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     return subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
-
-
-def accessible_calculator():
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def application():
-        for app in desktop:
-            if app is not None and app.name == "vantorel-calculator":
-                return app
-        return None
-
-    return poll("the calculator on the accessibility bus", application)
 
 
 def press(app, window_title, caption):
