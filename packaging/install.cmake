@@ -84,6 +84,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Dependencies come from the libraries the binary links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-crosextra-carlito")
+# The faces the layout is drawn in, and Qt's Wayland platform: without it
+# the calculator runs through XWayland on a Wayland desktop, and not at all
+# where there is no XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-crosextra-carlito, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -5,6 +5,7 @@
 // The program's entry: no arguments, no settings, no files. The event loop
 // ends only through the close window, with exit code 0.
 #include "app/program.h"
+#include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(QStringLiteral("windows"));
+    // Without a graphical session: one line and exit status 1, not Qt's abort.
+    vantorel::SessionGuard session;
     QApplication application(argumentCount, arguments);
+    session.opened();
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     // No application display name: Qt would append it to every window title,
     // and each window shows exactly its own caption.

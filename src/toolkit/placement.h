@@ -39,6 +39,8 @@ inline QRect placeOnScreen(const QRect& frame, const QRect& available) {
 // its top-left corner (the primary screen if none does). Call it as the
 // window is first shown, before it is mapped, so that it appears in place.
 // A window cut to the screen's size keeps its frame and loses client area.
+// Where the desktop places the windows itself (Wayland), Qt ignores the
+// move without a word and only the fit of the size counts.
 inline void keepOnScreen(QWidget* window) {
     const QRect frame = window->frameGeometry();
     QScreen* screen = QGuiApplication::screenAt(frame.topLeft());

@@ -36,6 +36,14 @@ foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
         message(FATAL_ERROR "dependencies lack ${library}: ${depends}")
     endif()
 endforeach()
+# What the calculator wants beside its libraries: its faces, and Qt's
+# Wayland platform for a Wayland desktop.
+execute_process(COMMAND ${DPKG_DEB} --field ${packages} Recommends OUTPUT_VARIABLE recommends)
+foreach(package fonts-liberation fonts-crosextra-carlito qt6-wayland)
+    if(NOT recommends MATCHES "(^|, )${package}(,|\n|$)")
+        message(FATAL_ERROR "recommendations lack ${package}: ${recommends}")
+    endif()
+endforeach()
 execute_process(COMMAND ${DPKG_DEB} --field ${packages} Version OUTPUT_VARIABLE version
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT version STREQUAL "${VERSION}")
@@ -52,4 +60,5 @@ execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${packages}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian (${result}):\n${findings}${errors}")
 endif()
-message(STATUS "package ${packages}\nVersion: ${version}\nDepends: ${depends}")
+message(STATUS "package ${packages}\nVersion: ${version}\nDepends: ${depends}"
+               "Recommends: ${recommends}")

@@ -83,6 +83,20 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
+def accessible_calculator():
+    """The running calculator's application node on the accessibility bus."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def application():
+        for app in desktop:
+            if app is not None and app.name == "vantorel-calculator":
+                return app
+        return None
+
+    return poll("the calculator on the accessibility bus", application)
+
+
 def main():
     on_private_bus()
     program = os.path.abspath(sys.argv[1])
@@ -100,15 +114,7 @@ def main():
                                       stderr=subprocess.DEVNULL)
         main_window = wait_for_window(display, "Vantorel calculator")
         xdotool(display, "windowfocus", "--sync", str(main_window))
-        desktop = pyatspi.Registry.getDesktop(0)
-
-        def application():
-            for app in desktop:
-                if app is not None and app.name == "vantorel-calculator":
-                    return app
-            return None
-
-        app = poll("the calculator on the accessibility bus", application)
+        app = accessible_calculator()
         frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         y = find(frame, "y", pyatspi.ROLE_TEXT)
