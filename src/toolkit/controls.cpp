@@ -23,12 +23,23 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     // apart: the layout's memos are sized for their lines with little to
     // spare.
     document()->setDocumentMargin(1);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { dispatch(OnChange); });
+    connect(this, &QPlainTextEdit::textChanged, this,
+            [this] { change_.signalled(toPlainText(), OnChange); });
 }
 
 void TMemo::SetText(const QString& text) {
-    if (text != toPlainText())
-        setPlainText(text);
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+    change_.settle(toPlainText(), OnChange);
+}
+
+bool TMemo::event(QEvent* event) {
+    return change_.asOneEdit(this, [this, event] { return QPlainTextEdit::event(event); });
+}
+
+bool TMemo::viewportEvent(QEvent* event) {
+    return change_.asOneEdit(this, [this, event] { return QPlainTextEdit::viewportEvent(event); });
 }
 
 void TMemo::changeEvent(QEvent* event) {

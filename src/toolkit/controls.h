@@ -5,7 +5,10 @@
 // The controls of the calculator's windows, on Qt Widgets, with the event
 // semantics that the calculator's rules are written for:
 // - a change event on every change of text, by the user or the program,
-//   run to its end before the write returns, and none for an equal text;
+//   run to its end before the program's write returns, and none for an
+//   equal text: an edit that leaves the text as it was runs nothing, and
+//   what one key, paste, drop or input method text does counts as one edit
+//   (toolkit/text_change.h);
 // - enter and exit events when the focus moves from one control of a window
 //   to another, by a click, the Tab key or the program; none when another
 //   window, a menu or the menu bar takes the focus for a while, and none
@@ -17,6 +20,7 @@
 #pragma once
 
 #include "toolkit/dispatch.h"
+#include "toolkit/text_change.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -37,7 +41,8 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
 
-    // Writes the text; an equal text changes nothing and runs no event.
+    // Writes the text; an equal text changes nothing and runs no event, a
+    // different one runs the change event before the write returns.
     void SetText(const QString& text);
 
     // Text from outside (the clipboard, a drop) as the one-line box takes
@@ -56,6 +61,8 @@ public:
     Handler OnExit;
 
 protected:
+    // Each event that the box handles is one edit for its change event.
+    bool event(QEvent* event) override;
     // A read-only box shows a caret while it has the focus, as an editable
     // one does.
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +76,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    TextChangeReport change_;
 };
 
 // A memo: the result box and the multi-line label boxes. Its text is its
@@ -87,6 +97,10 @@ public:
     Handler OnChange;
 
 protected:
+    // Each event that the memo or its viewport handles is one edit for its
+    // change event.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     // A read-only memo keeps a caret, which the keyboard moves and selects
     // with, so that its focus shows.
@@ -94,6 +108,9 @@ protected:
     // Copies and drags carry the text alone, as the box shows it: no
     // formatting for another program to pick up instead.
     QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    TextChangeReport change_;
 };
 
 // A push button. Space, Return and Enter click the focused button.

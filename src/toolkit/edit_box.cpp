@@ -18,12 +18,19 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // No silent cut at Qt's default of 32767 characters: a box takes texts
     // of any length, and the number reader reads them in linear time.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this] { dispatch(OnChange); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { change_.signalled(text, OnChange); });
 }
 
 void TEdit::SetText(const QString& text) {
-    if (text != this->text())
-        setText(text);
+    if (text == this->text())
+        return;
+    setText(text);
+    change_.settle(this->text(), OnChange);
+}
+
+bool TEdit::event(QEvent* event) {
+    return change_.asOneEdit(this, [this, event] { return QLineEdit::event(event); });
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

@@ -7,7 +7,9 @@
 // breaks, texts beyond 32,767 characters and non-ASCII included), focus
 // moves, mode and angle-unit switches, menu actions, clear table and clear
 // all. Message and error boxes are answered by the recorder. After every
-// event the rules that always hold are checked.
+// event the rules that always hold are checked, among them that the change
+// rules of x, y and z ran for each change of their texts and for no edit
+// that left a text as it was.
 #include "fixture.h"
 
 #include "numbers/separator.h"
@@ -21,6 +23,8 @@
 #include <QtTest>
 #include <algorithm>
 #include <cfenv>
+#include <functional>
+#include <iterator>
 #include <random>
 
 using namespace vantorel;
@@ -112,28 +116,62 @@ private slots:
         TForm1& f = c.form();
         RandomUser user(20261216);
 
-        // Right after each change rule, Button14 is on exactly when x or y
-        // holds a usable text. (Connected after the rule itself, so it runs
-        // after it.)
+        // Right after each change rule of x or y, Button14 is on exactly when
+        // x or y holds a usable text.
         int changeRules = 0;
         QString violation;
+        auto fault = [&violation](const QString& what) {
+            if (violation.isEmpty())
+                violation = what;
+        };
         auto checkExchange = [&] {
             ++changeRules;
             const bool usable =
                 TForm1::IsUsable(f.EditX->text()) || TForm1::IsUsable(f.EditY->text());
-            if (f.Button14->isEnabled() != usable && violation.isEmpty())
-                violation = QStringLiteral("Button14 %1 with x '%2', y '%3'")
-                                .arg(f.Button14->isEnabled())
-                                .arg(f.EditX->text().left(20), f.EditY->text().left(20));
+            if (f.Button14->isEnabled() != usable)
+                fault(QStringLiteral("Button14 %1 with x '%2', y '%3'")
+                          .arg(f.Button14->isEnabled())
+                          .arg(f.EditX->text().left(20), f.EditY->text().left(20)));
         };
-        connect(f.EditX, &QLineEdit::textChanged, this, checkExchange);
-        connect(f.EditY, &QLineEdit::textChanged, this, checkExchange);
+        // Each box's change rule runs for a text other than the one it saw
+        // last, and has seen the box's text when an event is over: no rule
+        // for an equal text, none missed.
+        struct Watched {
+            const char* name;
+            std::function<QString()> text;
+            Handler& event;
+            bool operand; // x or y
+            QString seen; // the text at the box's last change event
+            int changes = 0;
+        };
+        Watched watched[] = {
+            {"x", [&f] { return f.EditX->text(); }, f.EditX->OnChange, true},
+            {"y", [&f] { return f.EditY->text(); }, f.EditY->OnChange, true},
+            {"z", [&f] { return f.ResultMemo->text(); }, f.ResultMemo->OnChange, false},
+        };
+        for (Watched& w : watched)
+            w.event = [&w, &fault, &checkExchange, rule = w.event] {
+                ++w.changes;
+                const QString now = w.text();
+                if (now == w.seen)
+                    fault(QStringLiteral("a change rule of %1 for the equal text '%2'")
+                              .arg(QLatin1String(w.name), now.left(20)));
+                w.seen = now;
+                rule();
+                if (w.operand)
+                    checkExchange();
+            };
 
         const QList<TButton*> buttons = f.findChildren<TButton*>();
         const QList<QAction*> actions = {f.Cut, f.Copy, f.Paste, f.Undo1};
         int clicks = 0, typed = 0, pasted = 0, moves = 0, longPastes = 0, brokenPastes = 0;
 
         for (int event = 0; event < kEvents; ++event) {
+            QString before[std::size(watched)];
+            for (std::size_t i = 0; i < std::size(watched); ++i) {
+                before[i] = watched[i].text();
+                watched[i].changes = 0;
+            }
             switch (user.below(10)) {
             case 0:
             case 1:
@@ -231,6 +269,18 @@ private slots:
             }
 
             const QString where = QStringLiteral("event %1").arg(event);
+            for (std::size_t i = 0; i < std::size(watched); ++i) {
+                const Watched& w = watched[i];
+                const QString now = w.text();
+                // One change rule means one change; a changed text, at least one.
+                if (now == before[i] ? w.changes == 1 : w.changes == 0)
+                    fault(QStringLiteral("%1 went from '%2' to '%3' with %4 change rules")
+                              .arg(QLatin1String(w.name), before[i].left(20), now.left(20))
+                              .arg(w.changes));
+                if (now != w.seen)
+                    fault(QStringLiteral("%1 holds '%2', its change rule saw '%3' last")
+                              .arg(QLatin1String(w.name), now.left(20), w.seen.left(20)));
+            }
             QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
             QCOMPARE(f.Table->colCount(), std::max(f.StepCount, 1) + 1);
             QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(), qPrintable(where));
