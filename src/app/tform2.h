@@ -6,13 +6,12 @@
 // button) or closing it (also Escape) ends the program.
 #pragma once
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
-
-#include <QWidget>
 
 namespace vantorel {
 
-class TForm2 : public QWidget {
+class TForm2 : public TForm {
 public:
     TForm2();
 

@@ -5,13 +5,12 @@
 // The help window: a fixed explanation text.
 #pragma once
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
-
-#include <QWidget>
 
 namespace vantorel {
 
-class TForm3 : public QWidget {
+class TForm3 : public TForm {
 public:
     TForm3();
 

@@ -14,8 +14,10 @@
 //   window, a menu or the menu bar takes the focus for a while, and none
 //   when the focus comes back from them to the control that had it;
 // - a click takes the focus before its handler runs (Qt's own behaviour);
-// - disabling the focused control moves the focus nowhere and so runs no
-//   other control's enter event.
+// - the focus never rests on a disabled or hidden control: when a handler
+//   turns off the focused control, the focus moves on as the Tab key moves
+//   it once the handler has ended, and only if the control is still off
+//   then (see settleFocus() in focus_tracking.h).
 // Every handler runs through dispatch(), so faults never reach Qt.
 #pragma once
 
@@ -70,6 +72,8 @@ protected:
     // separator into an editable box; the paste keys paste one line.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // The selection stays while the menu bar has the focus.
+    void focusOutEvent(QFocusEvent* event) override;
     // The context menu's Paste, a middle-click paste of the selection, a
     // drop and an input method's text also take one line.
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -5,6 +5,7 @@
 #include "toolkit/dispatch.h"
 
 #include "numbers/faults.h"
+#include "toolkit/focus_tracking.h"
 #include "toolkit/message_box.h"
 
 #include <exception>
@@ -13,6 +14,9 @@
 namespace vantorel {
 
 namespace {
+// Handlers running now: a handler's writes run change handlers inside it.
+int running = 0;
+
 void report(const char* message) noexcept {
     resetFloatingPointState();
     try {
@@ -21,11 +25,8 @@ void report(const char* message) noexcept {
         // Nothing sensible is left to do if even the box cannot be shown.
     }
 }
-} // namespace
 
-void dispatch(const Handler& handler) noexcept {
-    if (!handler)
-        return;
+void run(const Handler& handler) noexcept {
     try {
         handler();
     } catch (const std::bad_alloc&) {
@@ -36,6 +37,21 @@ void dispatch(const Handler& handler) noexcept {
     } catch (...) {
         report("Unknown fault");
     }
+}
+} // namespace
+
+bool handlerRunning() noexcept {
+    return running > 0;
+}
+
+void dispatch(const Handler& handler) noexcept {
+    if (!handler)
+        return;
+    ++running;
+    run(handler);
+    --running;
+    if (running == 0)
+        run(settleFocus);
 }
 
 } // namespace vantorel

@@ -44,14 +44,14 @@ public:
         return interrupted;
     }
 
+    QWidget* focusedControl(const QWidget* window) const {
+        const auto found = controls_.find(window);
+        return found == controls_.end() ? nullptr : found->second.data();
+    }
+
 private:
     explicit FocusedControls(QObject* parent) : QObject(parent) {
         connect(qApp, &QApplication::focusChanged, this, &FocusedControls::focusChanged);
-    }
-
-    QWidget* focusedControl(QWidget* window) const {
-        const auto found = controls_.find(window);
-        return found == controls_.end() ? nullptr : found->second.data();
     }
 
     void setFocusedControl(QWidget* window, QWidget* control) {
@@ -63,8 +63,8 @@ private:
         // Another window took the focus while an event of this one ran.
         if (running_ > 0 && (now == nullptr || now->window() != runningWindow_))
             interrupted_ = true;
-        // No control: a window lost the focus or a disabled control gave it
-        // up. The menu bar: the user walks the menus with the keyboard.
+        // No control: a window lost the focus, or none of its controls could
+        // take it on. The menu bar: the user walks the menus with the keyboard.
         if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr)
             return;
         QWidget* window = now->window();
@@ -93,7 +93,7 @@ private:
         }
     }
 
-    std::map<QWidget*, QPointer<QWidget>> controls_;
+    std::map<const QWidget*, QPointer<QWidget>> controls_;
     int running_ = 0;
     QPointer<QWidget> runningWindow_;
     bool interrupted_ = false;
@@ -115,23 +115,73 @@ void trackFocusedControls() {
     FocusedControls::instance();
 }
 
-// Qt hands the focus of a control that is being disabled to the next
-// control in the tab chain. Refusing that move leaves the window without a
-// focused control, as the calculator's rules expect; a disabled control is
-// the only one asked while it is disabled.
-#define VANTOREL_NO_FOCUS_JUMP(Class, Base)                                                        \
+QWidget* focusedControl(const QWidget* window) {
+    return FocusedControls::instance().focusedControl(window);
+}
+
+namespace {
+
+bool canHoldFocus(const QWidget* control) {
+    return control->isEnabled() && control->isVisible();
+}
+
+// The move of the Tab key from `control`: Qt's own, its focusNextPrevChild,
+// which QWidget keeps protected.
+bool tabOnFrom(QWidget* control) {
+    struct Tab : QWidget {
+        static bool from(QWidget* w) { return (w->*&Tab::focusNextPrevChild)(true); }
+    };
+    return Tab::from(control);
+}
+
+} // namespace
+
+void settleFocus() {
+    // The move runs an enter event, whose handler ends by coming here.
+    static bool settling = false;
+    if (settling)
+        return;
+    settling = true;
+    // Each move lands on a control that could hold the focus when it was
+    // chosen; a few rounds cover an enter event that turned it off again.
+    for (int round = 0; round < 4; ++round) {
+        QWidget* stranded = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QWidget* control = window->isVisible() ? window->focusWidget() : nullptr;
+            if (control != nullptr && !canHoldFocus(control)) {
+                stranded = control;
+                break;
+            }
+        }
+        if (stranded == nullptr)
+            break;
+        if (!tabOnFrom(stranded))
+            stranded->clearFocus(); // no control of the window can take it
+    }
+    settling = false;
+}
+
+// Qt hands the focus of a control that is being disabled or hidden to the
+// next control in the tab chain at once, in the middle of the handler that
+// turns it off, and clears it where that move is refused. While a handler
+// runs, the move is put off instead: the answer "moved" leaves the focus
+// where it is, and settleFocus() moves it when the outermost handler has
+// ended, if the control is still off by then. So a handler that turns the
+// focused control off and on again keeps the focus there, and no enter
+// event runs between a handler's writes. At any other time Qt moves it.
+#define VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(Class, Base)                                           \
     bool Class::focusNextPrevChild(bool next) {                                                    \
-        if (!isEnabled())                                                                          \
-            return false;                                                                          \
+        if (handlerRunning() && !canHoldFocus(this))                                               \
+            return true;                                                                           \
         return Base::focusNextPrevChild(next);                                                     \
     }
 
-VANTOREL_NO_FOCUS_JUMP(TEdit, QLineEdit)
-VANTOREL_NO_FOCUS_JUMP(TMemo, QPlainTextEdit)
-VANTOREL_NO_FOCUS_JUMP(TButton, QPushButton)
-VANTOREL_NO_FOCUS_JUMP(TRadioButton, QRadioButton)
-VANTOREL_NO_FOCUS_JUMP(TComboBox, QComboBox)
+VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(TEdit, QLineEdit)
+VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(TMemo, QPlainTextEdit)
+VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(TButton, QPushButton)
+VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(TRadioButton, QRadioButton)
+VANTOREL_FOCUS_MOVES_AFTER_HANDLERS(TComboBox, QComboBox)
 
-#undef VANTOREL_NO_FOCUS_JUMP
+#undef VANTOREL_FOCUS_MOVES_AFTER_HANDLERS
 
 } // namespace vantorel

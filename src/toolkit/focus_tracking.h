@@ -19,4 +19,17 @@ void trackFocusedControls();
 // that press has to be dropped.
 bool pressOutlivedByABox(const QWidget* control);
 
+// The control of `window` that enter and exit events last saw take the
+// focus: the one that gets it back when the menu bar, a menu or another
+// window gives it up. Null before any control of the window had it.
+QWidget* focusedControl(const QWidget* window);
+
+// Moves the focus of every window that rests on a control that can no
+// longer hold it (disabled or hidden) on to where the Tab key would take it
+// from there; that move runs the exit and enter events as a Tab press does.
+// Run after the outermost handler (dispatch()): a handler that turns off
+// the focused control and on again keeps the focus there, and no control's
+// event runs between a handler's writes.
+void settleFocus();
+
 } // namespace vantorel

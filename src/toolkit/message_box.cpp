@@ -4,6 +4,7 @@
 
 #include "toolkit/message_box.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 
 #include <QAccessible>
@@ -80,7 +81,10 @@ void ShowMessage(const QString& text) {
 
 MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
     : QDialog(parent), fullText_(displayable(text)) {
+    // Read as an alert: its title, then its text.
+    exposeWindowRoles();
     setWindowTitle(applicationTitle());
+    setAccessibleDescription(fullText_);
     setModal(true);
     setFont(pixelFont(kTextPixels));
 

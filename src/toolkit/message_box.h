@@ -40,6 +40,8 @@ void ShowMessage(const QString& text);
 // is broken into lines beforehand and the box is sized to hold them all, so
 // that no part of it is cut; a very long text is shortened in the middle.
 class MessageBox : public QDialog {
+    Q_OBJECT
+
 public:
     enum class Kind { Message, Error };
 

@@ -9,7 +9,9 @@
 #include "core/tform1.h"
 
 #include "numbers/separator.h"
+#include "toolkit/focus_tracking.h"
 #include "toolkit/fonts.h"
+#include "toolkit/keyboard_menus.h"
 #include "toolkit/placement.h"
 #include "window/control_table.h"
 
@@ -240,12 +242,23 @@ void TForm1::CreateMenu() {
     connect(Paste, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Paste); });
     connect(Undo1, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Undo); });
     connect(Edit1, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
+    // F10 opens the menu, Alt selects the menu bar.
+    useMenuKeys();
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { UpdateEditActions(); });
 }
 
 namespace {
+// The control the Edit menu acts on: the focused one; while the menu bar
+// has the focus for a walk with the keyboard, the one that had it before.
+QWidget* editedControl(const QWidget* window) {
+    QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar*>(focused) != nullptr)
+        return focusedControl(window);
+    return focused;
+}
+
 // An Edit menu action on an edit box or a memo; only Copy may touch a
 // read-only box.
 template <typename Box> void applyTo(Box* box, TForm1::EditAction action) {
@@ -269,7 +282,7 @@ template <typename Box> void applyTo(Box* box, TForm1::EditAction action) {
 } // namespace
 
 void TForm1::ApplyEditAction(EditAction action) {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = editedControl(this);
     if (focused != nullptr && client_->isAncestorOf(focused)) {
         if (auto* edit = dynamic_cast<TEdit*>(focused); edit && action == EditAction::Paste)
             edit->PasteLine(); // one line, as Ctrl+V pastes it
@@ -282,7 +295,7 @@ void TForm1::ApplyEditAction(EditAction action) {
 }
 
 void TForm1::UpdateEditActions() {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = editedControl(this);
     bool selection = false, canPaste = false, canUndo = false, box = false;
     const bool clipboardHasText = !QApplication::clipboard()->text().isEmpty();
     if (auto* line = qobject_cast<QLineEdit*>(focused); line && client_->isAncestorOf(line)) {

@@ -453,7 +453,9 @@ private slots:
         QCOMPARE(f.EditX->text(), expected);
         const bool changed = f.EditX->text() != textBefore;
         QCOMPARE(f.PlusButton->isEnabled(), changed);
-        QCOMPARE(f.CX_Button->isEnabled(), changed);
+        // "z -> x" turns itself off; the focus then moves on past the
+        // buttons turned off here into x, whose enter rule turns Cx on.
+        QCOMPARE(f.CX_Button->isEnabled(), changed || f.EditX->hasFocus());
     }
 };
 

@@ -6,6 +6,9 @@
 # the two modes.
 vantorel_calculator_test(entry_test entry_test.cpp)
 vantorel_calculator_test(availability_test availability_test.cpp)
+# Keyboard-only use: the focus after a handler turns off the focused
+# control, and the menus from the keyboard.
+vantorel_calculator_test(keyboard_test keyboard_test.cpp)
 
 # The same rules as plain functions, without a window.
 add_executable(rules_test ${CMAKE_CURRENT_LIST_DIR}/rules_test.cpp)

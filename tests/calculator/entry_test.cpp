@@ -20,16 +20,9 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::focusName;
 
 namespace {
-
-QString focusName() {
-    QWidget* w = QApplication::focusWidget();
-    if (w == nullptr)
-        return QStringLiteral("(none)");
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                     : w->objectName();
-}
 
 TButton* keypadButton(TForm1& f, QChar key) {
     switch (key.unicode()) {
@@ -621,29 +614,46 @@ private slots:
         QCOMPARE(f.EditY->text(), QStringLiteral("8"));
     }
 
-    // ---- A handler that disables the focused control ----
+    // ---- A handler that turns off the focused control ----
 
-    void disablingTheFocusedButtonMovesNoFocus_data() {
+    void disablingTheFocusedButtonMovesTheFocusOn_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("byKeyboard");
-        QTest::newRow("clr x, mouse") << "ClearXButton" << false;
-        QTest::newRow("clr x, space") << "ClearXButton" << true;
-        QTest::newRow("Cx, mouse") << "CX_Button" << false;
-        QTest::newRow("Cx, space") << "CX_Button" << true;
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("clr x, mouse") << "ClearXButton" << false << "PiXButton";
+        QTest::newRow("clr x, space") << "ClearXButton" << true << "PiXButton";
+        QTest::newRow("Cx, mouse") << "CX_Button" << false << "EditY";
+        QTest::newRow("Cx, space") << "CX_Button" << true << "EditY";
     }
 
     // x 5, y empty: emptying x turns off the whole disable group, the
-    // focused button with it. Qt would pass the focus on along the tab chain
-    // into y, whose enter rule would turn "Cy" and "clr y" back on.
-    void disablingTheFocusedButtonMovesNoFocus() {
+    // focused button with it. The focus moves on as the Tab key moves it,
+    // past the controls that are off, once the handler has ended: from
+    // "clr x" to "x = pi", from "Cx" into y, whose enter rule then runs
+    // and turns "Cy" and "clr y" on. Qt would move it in the middle of the
+    // change rule, into y while y's buttons were still to be turned off.
+    void disablingTheFocusedButtonMovesTheFocusOn() {
         QFETCH(QString, control);
         QFETCH(bool, byKeyboard);
+        QFETCH(QString, landsOn);
         Calculator c;
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.ResultMemo);
         auto* button = f.findChild<TButton*>(control);
         QVERIFY(button->isEnabled());
+        QStringList events;
+        const Handler click = button->OnClick;
+        button->OnClick = [&] {
+            events << QStringLiteral("click");
+            click();
+            events << QStringLiteral("click ends with the focus on ") + focusName();
+        };
+        const Handler enterY = f.EditY->OnEnter;
+        f.EditY->OnEnter = [&] {
+            events << QStringLiteral("enter y");
+            enterY();
+        };
         if (byKeyboard) {
             c.focus(button);
             c.key(Qt::Key_Space);
@@ -652,21 +662,15 @@ private slots:
         }
         QCOMPARE(f.EditX->text(), QString());
         QVERIFY(!button->isEnabled());
-        QVERIFY(!f.CY_button->isEnabled());
-        QVERIFY(!f.ClearYbutton->isEnabled());
-        QVERIFY(f.RadioButton1->isChecked());
-        QCOMPARE(focusName(), QStringLiteral("(none)"));
-    }
-
-    // With no focused control, Tab starts again at the first control.
-    void tabAfterTheFocusWasDropped() {
-        Calculator c;
-        TForm1& f = c.form();
-        c.type(f.EditX, QStringLiteral("5"));
-        c.click(f.ClearXButton);
-        QCOMPARE(focusName(), QStringLiteral("(none)"));
-        c.key(Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("ResultMemo"));
+        QCOMPARE(focusName(), landsOn);
+        const bool intoY = landsOn == QLatin1String("EditY");
+        QStringList expected = {"click", "click ends with the focus on " + control};
+        if (intoY)
+            expected << "enter y";
+        QCOMPARE(events, expected);
+        QCOMPARE(f.CY_button->isEnabled(), intoY);
+        QCOMPARE(f.ClearYbutton->isEnabled(), intoY);
+        QCOMPARE(f.RadioButton2->isChecked(), intoY);
     }
 
     // A disabled control ignores the click, the focus included: the box

@@ -42,6 +42,14 @@ std::vector<QWidget*> neverDisabled(TForm1& f) {
     return controls;
 }
 
+QString focusName() {
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr)
+        return QStringLiteral("(none)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
 Calculator::Calculator() {
     if (standardHandler == nullptr)
         standardHandler = qInstallMessageHandler(quietOffscreenWarnings);

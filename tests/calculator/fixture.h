@@ -35,6 +35,9 @@ public:
 // no rule ever turns one of them off.
 std::vector<QWidget*> neverDisabled(TForm1& f);
 
+// The object name of the control that has the focus, "(none)" if none has.
+QString focusName();
+
 class Calculator {
 public:
     Calculator();

@@ -5,11 +5,12 @@
 // Thousands of random user events on one calculator, with a fixed seed:
 // clicks on enabled buttons, typed, pasted and dropped texts (garbage, line
 // breaks, texts beyond 32,767 characters and non-ASCII included), focus
-// moves, mode and angle-unit switches, menu actions, clear table and clear
-// all. Message and error boxes are answered by the recorder. After every
-// event the rules that always hold are checked, among them that the change
-// rules of x, y and z ran for each change of their texts and for no edit
-// that left a text as it was.
+// moves, Space and Return on the focused control, mode and angle-unit
+// switches, menu actions, clear table and clear all. Message and error
+// boxes are answered by the recorder. After every event the rules that
+// always hold are checked, among them that the change rules of x, y and z
+// ran for each change of their texts and for no edit that left a text as it
+// was, and that the focus rests on a control that is on and shown.
 #include "fixture.h"
 
 #include "numbers/separator.h"
@@ -164,7 +165,8 @@ private slots:
 
         const QList<TButton*> buttons = f.findChildren<TButton*>();
         const QList<QAction*> actions = {f.Cut, f.Copy, f.Paste, f.Undo1};
-        int clicks = 0, typed = 0, pasted = 0, moves = 0, longPastes = 0, brokenPastes = 0;
+        int clicks = 0, typed = 0, pasted = 0, moves = 0, keys = 0, longPastes = 0,
+            brokenPastes = 0;
 
         for (int event = 0; event < kEvents; ++event) {
             QString before[std::size(watched)];
@@ -172,7 +174,7 @@ private slots:
                 before[i] = watched[i].text();
                 watched[i].changes = 0;
             }
-            switch (user.below(10)) {
+            switch (user.below(11)) {
             case 0:
             case 1:
             case 2: { // a click on an enabled button
@@ -263,6 +265,10 @@ private slots:
                 emit f.Edit1->aboutToShow();
                 actions[user.below(actions.size())]->trigger();
                 break;
+            case 9: // a key on whatever has the focus: a button clicks
+                c.key(user.chance(0.5) ? Qt::Key_Space : Qt::Key_Return);
+                ++keys;
+                break;
             default: // start again now and then
                 c.click(user.chance(0.7) ? f.ClrTableButton : f.ClearAllButton);
                 break;
@@ -292,11 +298,15 @@ private slots:
             QCOMPARE(std::fegetround(), FE_TONEAREST);
             QVERIFY2(!f.InterChangeMemo->isEnabled(), qPrintable(where));
             QVERIFY2(f.PiXButton->isEnabled() && f.ClearAllButton->isEnabled(), qPrintable(where));
+            const QWidget* focused = f.focusWidget();
+            QVERIFY2(focused != nullptr && focused->isEnabled() && focused->isVisible(),
+                     qPrintable(where + QStringLiteral(": the focus rests on ") +
+                                (focused != nullptr ? focused->objectName() : "nothing")));
         }
         qInfo("%d events: %d clicks, %d typed, %d pasted (%d with line breaks, %d over 32767 "
-              "characters), %d focus moves; %d change rules, %lld messages, %lld error boxes, %d "
-              "steps in the table",
-              kEvents, clicks, typed, pasted, brokenPastes, longPastes, moves, changeRules,
+              "characters), %d focus moves, %d keys on the focused control; %d change rules, %lld "
+              "messages, %lld error boxes, %d steps in the table",
+              kEvents, clicks, typed, pasted, brokenPastes, longPastes, moves, keys, changeRules,
               static_cast<long long>(c.boxes.messages.size()),
               static_cast<long long>(c.boxes.errors.size()), f.StepCount);
         QVERIFY(changeRules > 100);

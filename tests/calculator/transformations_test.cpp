@@ -494,14 +494,19 @@ private slots:
         QCOMPARE(f.Table->colCount(), 2);
         f.XComboBox->setCurrentIndex(1);
         c.boxes.clear();
+        c.click(f.ElRadioButton);    // the focus off the buttons that x turns off
         f.EditX->SetText(QString()); // turns the x buttons off; a mode switch brings them back
-        c.click(f.ElRadioButton);
         c.click(f.ScRadioButton);
         c.click(f.CosXButton); // fails its check: the step shows the unit
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.column(2), (QStringList{"     2", "", "", "degree", ""}));
         QVERIFY(f.GonioUsed);
+        // The failed check turned off its own button, and the focus moved on
+        // into y, the entry target with it.
+        QCOMPARE(f.focusWidget(), f.EditY);
+        QVERIFY(f.RadioButton2->isChecked());
         // The values stay as they are: a change of unit converts nothing.
+        c.click(f.EditX);
         f.EditX->SetText(QStringLiteral("1"));
         c.click(f.ArcSinXButton);
         QCOMPARE(f.EditX->text(), QStringLiteral("90"));

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/accessibility.h"
+
+#include "toolkit/message_box.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace vantorel {
+
+namespace {
+
+// Qt asks the factories for each class of an object, the most derived
+// first, and its own factory before this one; so these classes carry their
+// own meta-object, and Qt's answer for QWidget or QDialog never comes first.
+QAccessibleInterface* windowRole(const QString& className, QObject* object) {
+    if (className == QLatin1String(TForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String(MessageBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
+void exposeWindowRoles() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(windowRole);
+        installed = true;
+    }
+}
+
+TForm::TForm() {
+    exposeWindowRoles();
+}
+
+} // namespace vantorel

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What screen readers are told about the program's own windows.
+#pragma once
+
+#include <QWidget>
+
+namespace vantorel {
+
+// Gives screen readers the roles of the program's own windows (once; later
+// calls do nothing): a TForm is a window, a MessageBox an alert, each named
+// by its title. Qt gives a plain top-level QWidget the role of a client
+// area ("filler"), under which a screen reader does not announce it.
+void exposeWindowRoles();
+
+// A window of the program besides the main one (a QMainWindow, which Qt
+// presents as a window already): a top-level widget that screen readers
+// see as a window named by its title.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm();
+};
+
+} // namespace vantorel

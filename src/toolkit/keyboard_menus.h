@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Menus from the keyboard, for users without a mouse or without a Menu key.
+#pragma once
+
+namespace vantorel {
+
+// Starts answering, in every window of the application (once; later calls
+// do nothing):
+// - F10: opens the first menu of the window's menu bar, its first item
+//   highlighted; the arrow keys, Return and Escape then work as in any
+//   menu. (Pressing and releasing Alt alone selects the menu bar, Qt's own
+//   way.)
+// - Shift+F10: opens the focused control's context menu, as the Menu key
+//   does.
+// No other key is taken: typing into a box is not affected.
+void useMenuKeys();
+
+} // namespace vantorel

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keyboard-only use: where the focus goes when a handler turns off or hides
+// the focused control, and the menus reached from the keyboard (F10, Alt,
+// Shift+F10) with what they act on.
+#include "fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vantorel;
+using vantorel::testing::Calculator;
+using vantorel::testing::focusName;
+
+namespace {
+
+// Records each time the control is turned off or on.
+class EnabledChanges : public QObject {
+public:
+    explicit EnabledChanges(QWidget* control) : control_(control) {
+        control->installEventFilter(this);
+    }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::EnabledChange)
+            seen << (control_->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        return false;
+    }
+
+private:
+    QWidget* control_;
+};
+
+// The items of the menu that the key opens, the shortcuts and access
+// letters left out; the menu is closed again. Some menus run their own
+// event loop until they close, so the menu is read from a timer.
+QStringList menuOpenedBy(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QStringList items;
+    bool read = false;
+    QTimer::singleShot(0, control, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* item : menu->actions())
+                if (!item->isSeparator())
+                    items << item->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            menu->close();
+        }
+        read = true;
+    });
+    QTest::keyClick(control, key, modifiers);
+    if (!QTest::qWaitFor([&] { return read; }))
+        items << QStringLiteral("(the menu was not read)");
+    return items;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- The focus after a handler turned the focused control off ----
+
+    // x empty, y 5: "x -> y / y -> x" turns itself off when it empties y and
+    // on again at once, x being usable; the focus stays on it, press after
+    // press.
+    void aControlTurnedOffAndOnAgainKeepsTheFocus() {
+        Calculator c;
+        TForm1& f = c.form();
+        c.type(f.EditY, QStringLiteral("5"));
+        c.focus(f.Button14);
+        EnabledChanges changes(f.Button14);
+        c.key(Qt::Key_Space);
+        QCOMPARE(f.EditX->text(), QStringLiteral("5"));
+        QCOMPARE(changes.seen, (QStringList{"off", "on"}));
+        QCOMPARE(focusName(), QStringLiteral("Button14"));
+        c.key(Qt::Key_Space);
+        QCOMPARE(f.EditY->text(), QStringLiteral("5"));
+        QCOMPARE(focusName(), QStringLiteral("Button14"));
+        QCOMPARE(f.StepCount, 3); // "-> y" and two exchanges
+    }
+
+    // After "x + y", "z -> x" pressed with Space turns itself and "z -> y"
+    // off. The focus moves on to the next control that is on, "x ÷ y", and
+    // the next Space presses it.
+    void resultToXFromTheKeyboard() {
+        Calculator c;
+        TForm1& f = c.form();
+        c.type(f.EditX, QStringLiteral("6"));
+        c.type(f.EditY, QStringLiteral("2"));
+        c.focus(f.PlusButton);
+        c.key(Qt::Key_Space);
+        QCOMPARE(f.ResultMemo->text(), QStringLiteral("8"));
+        c.focus(f.MoveToXButton);
+        c.key(Qt::Key_Space);
+        QCOMPARE(f.EditX->text(), QStringLiteral("8"));
+        QVERIFY(!f.MoveToXButton->isEnabled() && !f.MoveToYButton->isEnabled());
+        QCOMPARE(focusName(), QStringLiteral("DivideButton"));
+        c.key(Qt::Key_Space);
+        QCOMPARE(f.ResultMemo->text(), QStringLiteral("4"));
+    }
+
+    void hiddenOrDisabledInAHandler_data() {
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<bool>("backOn");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("hidden") << true << false << "ClearAllButton";
+        QTest::newRow("hidden and shown again") << true << true << "FlowersButton";
+        QTest::newRow("disabled") << false << false << "ClearAllButton";
+        QTest::newRow("disabled and enabled again") << false << true << "FlowersButton";
+    }
+
+    // A handler that hides or turns off its own button: the focus stays
+    // while the handler runs and moves on, as the Tab key does, once it has
+    // ended, if the button is still off.
+    void hiddenOrDisabledInAHandler() {
+        QFETCH(bool, hide);
+        QFETCH(bool, backOn);
+        QFETCH(QString, focusAfter);
+        Calculator c;
+        TForm1& f = c.form();
+        TButton* button = f.FlowersButton;
+        QString focusInHandler;
+        button->OnClick = [&] {
+            if (hide)
+                button->hide();
+            else
+                button->setEnabled(false);
+            focusInHandler = focusName();
+            if (backOn) {
+                button->show();
+                button->setEnabled(true);
+            }
+        };
+        c.focus(button);
+        c.key(Qt::Key_Return);
+        QCOMPARE(focusInHandler, QStringLiteral("FlowersButton"));
+        QCOMPARE(focusName(), focusAfter);
+    }
+
+    // Outside any handler Qt moves the focus at once.
+    void turnedOffOutsideAHandler() {
+        Calculator c;
+        TForm1& f = c.form();
+        c.focus(f.HelpButton);
+        f.HelpButton->setEnabled(false);
+        QCOMPARE(focusName(), QStringLiteral("ElRadioButton"));
+    }
+
+    // ---- Menus from the keyboard ----
+
+    void editMenuFromTheKeyboard_data() {
+        QTest::addColumn<bool>("byAlt");
+        QTest::newRow("F10") << false;
+        QTest::newRow("Alt, then Down") << true;
+    }
+
+    // The Edit menu opens from the keyboard and acts on the box and the
+    // selection that had the focus; its walk runs no rule of x.
+    void editMenuFromTheKeyboard() {
+        QFETCH(bool, byAlt);
+        Calculator c;
+        TForm1& f = c.form();
+        c.type(f.EditX, QStringLiteral("12"));
+        f.EditX->selectAll();
+        if (byAlt) {
+            c.key(Qt::Key_Alt, Qt::AltModifier); // pressed and released alone
+            QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr);
+            c.key(Qt::Key_Down);
+        } else {
+            c.key(Qt::Key_F10);
+        }
+        QVERIFY(f.Edit1->isVisible());
+        QCOMPARE(f.Edit1->activeAction(), f.Cut);
+        QVERIFY(f.Cut->isEnabled());
+        QTest::keyClick(f.Edit1, Qt::Key_Return);
+        QVERIFY(!f.Edit1->isVisible());
+        QCOMPARE(f.EditX->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
+        QCOMPARE(focusName(), QStringLiteral("EditX"));
+
+        // Opened and closed again: F10, Escape back to the menu bar,
+        // Escape back to x.
+        c.key(Qt::Key_F10);
+        QVERIFY(f.Edit1->isVisible());
+        QVERIFY(f.Paste->isEnabled());
+        QTest::keyClick(f.Edit1, Qt::Key_Escape);
+        QVERIFY(!f.Edit1->isVisible());
+        c.key(Qt::Key_Escape);
+        QCOMPARE(focusName(), QStringLiteral("EditX"));
+        QCOMPARE(f.StepCount, 0);
+        c.keys(QStringLiteral("3"));
+        QCOMPARE(f.EditX->text(), QStringLiteral("3"));
+        c.click(f.EditY);
+        QCOMPARE(c.column(1), (QStringList{"     1", "3", "", "-> x", ""}));
+    }
+
+    void shiftF10OpensTheContextMenu_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("tracking table") << "Table"
+                                        << "Copy table";
+        QTest::newRow("x") << "EditX"
+                           << "Paste";
+        QTest::newRow("result") << "ResultMemo"
+                                << "Copy";
+    }
+
+    void shiftF10OpensTheContextMenu() {
+        QFETCH(QString, control);
+        QFETCH(QString, item);
+        Calculator c;
+        TForm1& f = c.form();
+        auto* widget = f.findChild<QWidget*>(control);
+        c.focus(widget);
+        QVERIFY(menuOpenedBy(widget, Qt::Key_F10, Qt::ShiftModifier).contains(item));
+        QCOMPARE(f.focusWidget(), widget);
+        // F10 with another modifier is no menu key.
+        QVERIFY(menuOpenedBy(widget, Qt::Key_F10, Qt::ControlModifier).isEmpty());
+        QCOMPARE(f.StepCount, 0);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
