@@ -80,7 +80,7 @@ std::string generalText(long double value, char32_t separator) {
     if (!std::isfinite(value))
         return nonFinite(value);
     Digits d = eighteenDigits(std::fabs(value));
-    roundHalfUp(d, 15);
+    roundHalfUp(d, kGeneralDigits);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());
@@ -89,7 +89,7 @@ std::string generalText(long double value, char32_t separator) {
     std::string out;
     if (value < 0)
         out += '-';
-    if (e > 15 || e < -3) {
+    if (e > kGeneralDigits || e < -3) {
         out += d.digits[0];
         if (n > 1) {
             appendUtf8(out, separator);

@@ -100,14 +100,6 @@ enum class Colour : std::uint8_t {
     ScrollBar,  // the trough of scroll bars
 };
 
-enum class Weight : std::uint8_t { Plain, Bold };
-
-struct FontSpec {
-    int pixels = 0; // character height; 0 keeps the window's font
-    Weight weight = Weight::Plain;
-    Face face = Face::Standard;
-};
-
 struct Place {
     int left = 0;
     int top = 0;
@@ -124,7 +116,7 @@ struct ControlEntry {
     const ControlSlot* slot;
     PanelMember parent = nullptr; // none: the window
     Place place{};
-    FontSpec font{};
+    FontChoice font{};
     Colour colour = Colour::Default;
     int tab = kNoTab; // place in the tab order among the parent's children
     // Caption, title or text; the lines of a memo and the items of a combo
