@@ -43,6 +43,7 @@ void TForm1::NormXbuttonClick() {
     if (!v)
         return;
     if (std::fabs(*v) > kLargestOperand) {
+        // The ")" at the end is the calculator's own text, kept on purpose.
         ShowMessage(target.isX ? QStringLiteral("The value of X must be > -5 and < +5)")
                                : QStringLiteral("The value of Y must be > -5 and < +5)"));
         return;

@@ -208,6 +208,8 @@ inline constexpr ControlEntry kControls[] = {
      .onClick = &TForm1::SqrXButtonClick},
     {VANTOREL_CONTROL(LogXButton), .parent = &TForm1::TransfXPanel, .place = {248, 72, 57, 20},
      .font = {13}, .tab = 5, .text = u"log(x)", .onClick = &TForm1::LogXButtonClick},
+    // "In(x)" with a capital I at start, on purpose: the calculator has
+    // always shown it so until the first switch of the entry target.
     {VANTOREL_CONTROL(LnXButton), .parent = &TForm1::TransfXPanel, .place = {312, 72, 81, 20},
      .font = {13}, .tab = 6, .text = u"In(x)", .onClick = &TForm1::LnXButtonClick},
     {VANTOREL_CONTROL(ExpXButton), .parent = &TForm1::TransfXPanel, .place = {8, 100, 49, 20},
@@ -215,6 +217,7 @@ inline constexpr ControlEntry kControls[] = {
     {VANTOREL_CONTROL(SinXButton), .parent = &TForm1::TransfXPanel, .place = {64, 100, 41, 20},
      .font = {13}, .tab = 10, .text = u"sin(x)", .hint = u"sinus of angle x or y",
      .onClick = &TForm1::SinXButtonClick},
+    // "cosinus of angle or y" without the x, on purpose: the calculator's own hint.
     {VANTOREL_CONTROL(CosXButton), .parent = &TForm1::TransfXPanel, .place = {112, 100, 49, 20},
      .font = {13}, .tab = 11, .text = u"cos(x)", .hint = u"cosinus of angle or y",
      .onClick = &TForm1::CosXButtonClick},
