@@ -5,6 +5,7 @@
 #include "numbers/number_text.h"
 
 #include "numbers/separator.h"
+#include "numbers/text_to_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -111,6 +112,10 @@ std::string generalText(long double value, char32_t separator) {
         out.append(d.digits, static_cast<std::size_t>(e));
     }
     return out;
+}
+
+double shownValue(long double value) {
+    return textToDouble(generalText(value, U'.'), U'.');
 }
 
 std::string exponentText(long double value, char32_t separator) {

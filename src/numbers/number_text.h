@@ -21,6 +21,10 @@ inline constexpr int kGeneralDigits = 15;
 // like 1E15, 1E-5, 1.5E-7, -2.5E20. Zero of either sign is "0".
 std::string generalText(long double value, char32_t separator);
 
+// The value of the general number text of a finite value, read back: the
+// value a box holds that shows it.
+double shownValue(long double value);
+
 // The fixed exponent form of the tracking table ("%10.4e"): 1.235E+010,
 // -2.500E-012, 0.000E+000.
 std::string exponentText(long double value, char32_t separator);
