@@ -60,6 +60,7 @@ QStringList TForm3::helpLines() {
         QStringLiteral(" pi    = 3.14 . . . .  "),
         QString(),
         QStringLiteral(" x*y  = multiply x with y"),
+        // "divide by x by y" is the calculator's own wording, kept on purpose.
         QStringLiteral(" x-/.y = divide by x by y"),
         QStringLiteral(" x^y  = raise x to the power y"),
         QString(),

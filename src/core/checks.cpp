@@ -47,6 +47,8 @@ std::optional<double> TForm1::CheckSingleX() {
 
 std::optional<double> TForm1::CheckSingleY() {
     const std::optional<double> y = ReadOperand(EditY);
+    // On purpose FirstInvalid, not SecondInvalid, as the calculator has
+    // always done: it is the flag of the last single-operand check, x or y.
     FirstInvalid = !y;
     if (y)
         WorkValue = *y;

@@ -28,6 +28,10 @@ void TForm1::WriteAction(const QString& label) {
     Table->setCell(StepCount + 1, kActionRow, label);
 }
 
+// A text that is no number is not read as a value here: StringToFloat's
+// fault ends the running handler midway (AdjustTable then leaves this box's
+// cell and the ones after it unwritten), on purpose, as the calculator has
+// always done.
 QString TForm1::CellText(const QString& text) {
     if (text.isEmpty())
         return {};
@@ -38,6 +42,9 @@ QString TForm1::CellText(const QString& text) {
     return text;
 }
 
+// Numbers the new column, then copies x, y and z into it. A box whose text
+// is no number stops it there with the conversion fault (see CellText): the
+// column is counted and numbered, the cells from that box on stay empty.
 void TForm1::AdjustTable() {
     StepCount = StepCount + 1;
     const int n = StepCount;
@@ -60,6 +67,9 @@ void TForm1::ClrTableButtonClick() {
             Table->setCell(column, row, QString());
     Table->setHeight(kPlainHeight);
     ResultMemo->SetText(QString());
+    // On purpose, as the calculator has always done: column 1 is filled in
+    // afresh and the count set back to 0 after it, so the next step writes
+    // column 1 again. (A fault in AdjustTable leaves the count at 1.)
     StepCount = 0;
     AdjustTable();
     StepCount = 0;

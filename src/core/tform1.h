@@ -29,6 +29,7 @@ class QScrollArea;
 namespace vantorel {
 
 struct Switches;
+struct Transformation;
 enum class Mode;
 
 class TForm1 : public QMainWindow {
@@ -283,11 +284,11 @@ private:
     Target EntryTarget() const;
     // The check of the target's operand: its value, or nothing.
     std::optional<double> CheckTarget(const Target& target);
-    enum class Guard { None, Guarded };
-    void Transform(const char* labelX, const char* labelY, const std::function<double(double)>& f,
-                   Guard guard = Guard::None, const char* message = nullptr,
-                   bool setsGonioUsed = false);
-    void ArcSineOrCosine(bool cosine);
+    // One transformation of the entry target, as its row says.
+    void Transform(const Transformation& row);
+    // Computes a transformation of the operand v, stores what it keeps and
+    // gives the text the target's box is to show.
+    QString TransformedText(const Transformation& row, double v);
     void AppendDigit(const QString& character);
     void RemoveLastCharacter(TEdit* box);
     void EnterOperandBox(bool isX);
@@ -298,10 +299,6 @@ private:
     // The calculator mode, as the mode radio buttons show it.
     Mode CurrentMode() const;
     void MoveResultTo(TEdit* box, const char* label);
-    // A function of an angle in the chosen unit; the trigonometric ones mark
-    // GonioUsed, the hyperbolic ones do not.
-    void AngleFunction(const char* labelX, const char* labelY, double (*f)(double),
-                       bool setsGonioUsed);
     template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
 
     void CreateControls();

@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The transformation frame and the elementary transformations of the entry
-// target: sign change, reciprocal, square, square root and pi.
+// The one-operand transformations of the entry target: every one runs the
+// steps of its row in the transformation table.
 #include "core/tform1.h"
 
-#include "numbers/extended_math.h"
+#include "core/transformation_table.h"
 #include "numbers/faults.h"
+#include "numbers/separator.h"
 #include "toolkit/message_box.h"
 
 namespace vantorel {
@@ -22,59 +23,144 @@ std::optional<double> TForm1::CheckTarget(const Target& target) {
     return target.isX ? CheckSingleX() : CheckSingleY();
 }
 
-void TForm1::Transform(const char* labelX, const char* labelY,
-                       const std::function<double(double)>& f, Guard guard, const char* message,
-                       bool setsGonioUsed) {
+// The steps of every transformation: read the target's operand, refuse it
+// or compute, write the result, the label and the step. A check that fails
+// still logs the step, without a label; a refusal logs nothing.
+void TForm1::Transform(const Transformation& row) {
     const Target target = EntryTarget(); // read once: every later step uses it
-    if (const std::optional<double> v = CheckTarget(target)) {
-        bool failed = false;
-        if (guard == Guard::Guarded) {
-            try {
-                WorkValue = f(*v);
-            } catch (const EMathError&) {
-                resetFloatingPointState();
-                ShowMessage(QString::fromLatin1(message));
-                failed = true;
-            }
-        } else {
-            WorkValue = f(*v);
+    const Operand operand = target.isX ? Operand::X : Operand::Y;
+    double v = 0;
+    switch (row.reading) {
+    case Reading::Checked:
+        if (const std::optional<double> checked = CheckTarget(target)) {
+            v = *checked;
+            break;
         }
-        target.box->SetText(failed ? QStringLiteral("failed") : FloatToText(WorkValue));
-        WriteAction(QString::fromLatin1(target.isX ? labelX : labelY));
+        if (row.setsGonioUsed)
+            GonioUsed = true;
+        AdjustTable();
+        return;
+    case Reading::Unchecked:
+        v = StringToFloat(target.box->text());
+        break;
+    case Reading::ValidReal:
+        if (const std::optional<double> read = ReadOperand(target.box)) {
+            v = *read;
+            break;
+        }
+        ShowMessage(target.isX ? QStringLiteral("The value of X is not a valid real")
+                               : QStringLiteral("The value of Y is not a valid real"));
+        return;
+    case Reading::None:
+        break;
     }
-    if (setsGonioUsed)
+    for (const Refusal& refusal : row.refusals) {
+        if (refusal.refuses != nullptr && refusal.refuses(v)) {
+            ShowMessage(tableText(refusal.message(operand)));
+            if (refusal.emptiesBox)
+                target.box->SetText(QString());
+            return;
+        }
+    }
+    QString text;
+    if (row.guard.empty()) {
+        text = TransformedText(row, v); // a fault ends the step here
+    } else {
+        try {
+            text = TransformedText(row, v);
+        } catch (const EMathError&) {
+            resetFloatingPointState();
+            ShowMessage(tableText(row.guard));
+            text = QStringLiteral("failed"); // WorkValue keeps the checked operand
+        }
+    }
+    target.box->SetText(text);
+    WriteAction(tableText(row.label(operand)));
+    if (row.setsGonioUsed)
         GonioUsed = true;
     AdjustTable();
 }
 
+QString TForm1::TransformedText(const Transformation& row, double v) {
+    if (row.angle == AngleUnit::Argument) {
+        AngleArg = toRadians(v, XComboBox->ItemIndex());
+        v = AngleArg;
+    }
+    switch (row.shown) {
+    case Shown::Stored:
+        WorkValue = row.function(v);
+        if (row.angle == AngleUnit::Result)
+            WorkValue = fromRadians(WorkValue, XComboBox->ItemIndex());
+        return FloatToText(WorkValue);
+    case Shown::Extended:
+        // The extended result itself, not its rounding to a double.
+        return FloatToText(row.extendedFunction(v));
+    case Shown::Fixed:
+        return QString::fromStdString(fixedText(row.function(v), decimalSeparator()));
+    }
+    return {};
+}
+
+// The handlers that the calculator names, each its row.
 void TForm1::ChSignXButtonClick() {
-    const Target target = EntryTarget();
-    WorkValue = -StringToFloat(target.box->text());
-    target.box->SetText(FloatToText(WorkValue));
-    WriteAction(target.isX ? QStringLiteral("-x") : QStringLiteral("-y"));
-    AdjustTable();
+    Transform(VANTOREL_TRANSFORMATION(ChSignXButton));
 }
-
 void TForm1::InvertXButtonClick() {
-    Transform("1/x", "1/y", reciprocal);
+    Transform(VANTOREL_TRANSFORMATION(InvertXButton));
 }
-
 void TForm1::SqrXButtonClick() {
-    Transform("x^2", "y^2", square);
+    Transform(VANTOREL_TRANSFORMATION(SqrXButton));
 }
-
 void TForm1::SqrtXButtonClick() {
-    Transform("sqrt(x)", "sqrt(y)", squareRoot, Guard::Guarded,
-              "Cannot take the square root of a negative number");
+    Transform(VANTOREL_TRANSFORMATION(SqrtXButton));
 }
-
 void TForm1::PiXButtonClick() {
-    const Target target = EntryTarget();
-    target.box->SetText(FloatToText(kExtendedPi));
-    // The value of the text shown, not the full constant.
-    WorkValue = StringToFloat(target.box->text());
-    WriteAction(target.isX ? QStringLiteral("x=pi") : QStringLiteral("y=pi"));
-    AdjustTable();
+    Transform(VANTOREL_TRANSFORMATION(PiXButton));
+}
+void TForm1::LogXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(LogXButton));
+}
+void TForm1::LnXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(LnXButton));
+}
+void TForm1::ExpXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(ExpXButton));
+}
+void TForm1::SinhXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(SinhXButton));
+}
+void TForm1::CoshXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(CoshXButton));
+}
+void TForm1::TanhXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(TanhXButton));
+}
+void TForm1::nFactXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(nFactXButton));
+}
+void TForm1::SinXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(SinXButton));
+}
+void TForm1::CosXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(CosXButton));
+}
+void TForm1::TanXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(TanXButton));
+}
+void TForm1::ArcSinXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(ArcSinXButton));
+}
+void TForm1::ArcCosXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(ArcCosXButton));
+}
+void TForm1::ArcTanXButtonClick() {
+    Transform(VANTOREL_TRANSFORMATION(ArcTanXButton));
+}
+void TForm1::NormXbuttonClick() {
+    Transform(VANTOREL_TRANSFORMATION(NormXbutton));
+}
+void TForm1::InvNormXbuttonClick() {
+    Transform(VANTOREL_TRANSFORMATION(InvNormXbutton));
 }
 
 } // namespace vantorel

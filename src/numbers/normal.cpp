@@ -88,4 +88,16 @@ std::optional<double> firstGridPointAbove(double P) {
     return std::nullopt;
 }
 
+double searchedProbability(double p) {
+    return p > 0.5 ? p : static_cast<double>(1 - static_cast<long double>(p));
+}
+
+std::optional<double> inverseExceedance(double p) {
+    const std::optional<double> g = firstGridPointAbove(searchedProbability(p));
+    if (!g) {
+        return std::nullopt;
+    }
+    return p > 0.5 ? -*g : *g;
+}
+
 } // namespace vantorel

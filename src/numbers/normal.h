@@ -21,4 +21,13 @@ double exceedance(double v);
 // C(g) > P, or nothing when none qualifies.
 std::optional<double> firstGridPointAbove(double P);
 
+// The probability that the inverse searches the grid for: a probability of
+// exceedance p above 0.5 itself, any other as 1 - p, rounded to double.
+double searchedProbability(double p);
+
+// The value whose probability of exceedance is p, on the grid: g for
+// p <= 0.5 and -g above, where g is the first grid point above
+// searchedProbability(p); nothing when no grid point qualifies.
+std::optional<double> inverseExceedance(double p);
+
 } // namespace vantorel

@@ -5,6 +5,7 @@
 #include "numbers/number_text.h"
 
 #include "numbers/separator.h"
+#include "numbers/text_to_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -80,7 +81,7 @@ std::string generalText(long double value, char32_t separator) {
     if (!std::isfinite(value))
         return nonFinite(value);
     Digits d = eighteenDigits(std::fabs(value));
-    roundHalfUp(d, 15);
+    roundHalfUp(d, kGeneralDigits);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());
@@ -89,7 +90,7 @@ std::string generalText(long double value, char32_t separator) {
     std::string out;
     if (value < 0)
         out += '-';
-    if (e > 15 || e < -3) {
+    if (e > kGeneralDigits || e < -3) {
         out += d.digits[0];
         if (n > 1) {
             appendUtf8(out, separator);
@@ -111,6 +112,10 @@ std::string generalText(long double value, char32_t separator) {
         out.append(d.digits, static_cast<std::size_t>(e));
     }
     return out;
+}
+
+double shownValue(long double value) {
+    return textToDouble(generalText(value, U'.'), U'.');
 }
 
 std::string exponentText(long double value, char32_t separator) {

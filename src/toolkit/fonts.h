@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace vantorel {
 
@@ -18,6 +19,16 @@ enum class Face {
     Standard,
     // The face the keypad's two clearing buttons ask for by the name "Arial".
     Arial,
+};
+
+enum class Weight : std::uint8_t { Plain, Bold };
+
+// The font a control asks for: its character height in pixels (0 keeps the
+// window's font), weight and face.
+struct FontChoice {
+    int pixels = 0;
+    Weight weight = Weight::Plain;
+    Face face = Face::Standard;
 };
 
 // The family that draws a face on this system.

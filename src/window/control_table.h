@@ -2,152 +2,31 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every control of the main window, one entry each: its member of TForm1,
-// parent, place, font, colour, place in the tab order, start text and
-// state, hint, accessible name and event handlers. The window is built from
-// these entries (layout.cpp) and so are its object names, tab order and
-// handler wiring; the tests read them too.
+// Every control of the main window, one entry each (control_entry.h says
+// what an entry holds). The window is built from these entries (layout.cpp)
+// and so are its object names, tab order and handler wiring; the tests read
+// them too. The transformation buttons' entries come from their rows in the
+// transformation table.
 //
-// An entry names its control once, with VANTOREL_CONTROL(member): the
-// member pointer and the name string both come from that one token, so a
-// misspelt name does not compile. The kind of control is the member's
-// class. The order of the entries is the order of creation, which is also
-// the stacking order: a later control lies above an earlier one.
+// The order of the entries is the order of creation, which is also the
+// stacking order: a later control lies above an earlier one.
 #pragma once
 
-#include "core/tform1.h"
-#include "toolkit/fonts.h"
+#include "core/transformation_table.h"
+#include "window/control_entry.h"
 #include "window/control_set.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 namespace vantorel {
 
-enum class ControlKind : std::uint8_t {
-    Edit,
-    Memo,
-    Button,
-    RadioButton,
-    ComboBox,
-    Panel,
-    RadioGroup,
-    Image,
-    Grid,
-};
+namespace detail {
 
-// The kind of each control class.
-template <typename T> consteval ControlKind kindOf() {
-    if constexpr (std::is_same_v<T, TEdit>)
-        return ControlKind::Edit;
-    else if constexpr (std::is_same_v<T, TMemo>)
-        return ControlKind::Memo;
-    else if constexpr (std::is_same_v<T, TButton>)
-        return ControlKind::Button;
-    else if constexpr (std::is_same_v<T, TRadioButton>)
-        return ControlKind::RadioButton;
-    else if constexpr (std::is_same_v<T, TComboBox>)
-        return ControlKind::ComboBox;
-    else if constexpr (std::is_same_v<T, TPanel>)
-        return ControlKind::Panel;
-    else if constexpr (std::is_same_v<T, TRadioGroup>)
-        return ControlKind::RadioGroup;
-    else if constexpr (std::is_same_v<T, TImage>)
-        return ControlKind::Image;
-    else if constexpr (std::is_same_v<T, TStringGrid>)
-        return ControlKind::Grid;
-    else
-        static_assert(sizeof(T) == 0, "a control class without a kind");
-}
-
-using PanelMember = TPanel* TForm1::*;
-
-// Where the window keeps a control: reads and writes its member of TForm1.
-struct ControlSlot {
-    QWidget* (*get)(const TForm1&);
-    void (*set)(TForm1&, QWidget*);
-    ControlKind kind;
-    PanelMember panel; // the member itself, for a panel; else none
-};
-
-template <auto Member> struct SlotOf {
-    using Control =
-        std::remove_pointer_t<std::remove_cvref_t<decltype(std::declval<const TForm1&>().*Member)>>;
-    static QWidget* get(const TForm1& form) { return form.*Member; }
-    static void set(TForm1& form, QWidget* control) {
-        form.*Member = static_cast<Control*>(control);
-    }
-    static constexpr PanelMember panel() {
-        if constexpr (std::is_same_v<Control, TPanel>)
-            return Member;
-        else
-            return nullptr;
-    }
-    static constexpr ControlSlot slot = {&get, &set, kindOf<Control>(), panel()};
-};
-
-// The colours of the layout, by the names of the platform's colours.
-enum class Colour : std::uint8_t {
-    Default,    // the kind's own: the window colour for boxes, the button face for the rest
-    Silver,     // RGB (192, 192, 192)
-    MoneyGreen, // RGB (192, 220, 192), the label boxes
-    Light3D,    // the light edge of 3-D frames
-    ButtonFace, // the face of buttons
-    ScrollBar,  // the trough of scroll bars
-};
-
-enum class Weight : std::uint8_t { Plain, Bold };
-
-struct FontSpec {
-    int pixels = 0; // character height; 0 keeps the window's font
-    Weight weight = Weight::Plain;
-    Face face = Face::Standard;
-};
-
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-using FormHandler = void (TForm1::*)();
-
-inline constexpr int kNoTab = -1;
-
-struct ControlEntry {
-    const char* name;
-    const ControlSlot* slot;
-    PanelMember parent = nullptr; // none: the window
-    Place place{};
-    FontSpec font{};
-    Colour colour = Colour::Default;
-    int tab = kNoTab; // place in the tab order among the parent's children
-    // Caption, title or text; the lines of a memo and the items of a combo
-    // box are separated by "\n"; for a picture, its resource.
-    std::u16string_view text{};
-    bool readOnly = false;
-    bool checked = false;
-    bool startsOff = false; // disabled from the start
-    bool wordWrap = false;  // a button's caption wraps over several lines
-    std::u16string_view hint{};
-    std::u16string_view spoken{}; // the accessible name
-    FormHandler onClick = nullptr;
-    FormHandler onChange = nullptr;
-    FormHandler onEnter = nullptr;
-    FormHandler onExit = nullptr;
-
-    constexpr ControlKind kind() const { return slot->kind; }
-};
-
-#define VANTOREL_CONTROL(member)                                                                   \
-    .name = #member, .slot = &::vantorel::SlotOf<&::vantorel::TForm1::member>::slot
-
-inline constexpr ControlEntry kControls[] = {
+// Every control but the transformation buttons.
+inline constexpr ControlEntry kFixedControls[] = {
     // Pictures first: every control lies above them.
     {VANTOREL_CONTROL(Flower1Image), .place = {568, 0, 118, 33},
      .text = u":/images/flower_wide.jpg", .spoken = u"flowers"},
@@ -205,63 +84,12 @@ inline constexpr ControlEntry kControls[] = {
      .font = {11}, .tab = 25, .text = u"Cy", .onClick = &TForm1::CY_ButtonClick},
     {VANTOREL_CONTROL(ClearYbutton), .parent = &TForm1::TransfXPanel, .place = {288, 40, 41, 25},
      .font = {13}, .tab = 26, .text = u"clr y", .onClick = &TForm1::ClearYButtonClick},
-    {VANTOREL_CONTROL(ChSignXButton), .parent = &TForm1::TransfXPanel, .place = {8, 72, 49, 20},
-     .font = {13}, .tab = 1, .text = u"+ / -  (x)", .onClick = &TForm1::ChSignXButtonClick},
-    {VANTOREL_CONTROL(InvertXButton), .parent = &TForm1::TransfXPanel, .place = {64, 72, 41, 20},
-     .font = {13}, .tab = 2, .text = u"1 / x", .onClick = &TForm1::InvertXButtonClick},
-    {VANTOREL_CONTROL(SqrtXButton), .parent = &TForm1::TransfXPanel, .place = {112, 72, 49, 20},
-     .font = {13}, .tab = 4, .text = u"sqrt(x)", .onClick = &TForm1::SqrtXButtonClick},
-    {VANTOREL_CONTROL(SqrXButton), .parent = &TForm1::TransfXPanel, .place = {168, 72, 73, 20},
-     .font = {13}, .tab = 3, .text = u"square(x)", .hint = u"x-squared",
-     .onClick = &TForm1::SqrXButtonClick},
-    {VANTOREL_CONTROL(LogXButton), .parent = &TForm1::TransfXPanel, .place = {248, 72, 57, 20},
-     .font = {13}, .tab = 5, .text = u"log(x)", .onClick = &TForm1::LogXButtonClick},
-    {VANTOREL_CONTROL(LnXButton), .parent = &TForm1::TransfXPanel, .place = {312, 72, 81, 20},
-     .font = {13}, .tab = 6, .text = u"In(x)", .onClick = &TForm1::LnXButtonClick},
-    {VANTOREL_CONTROL(ExpXButton), .parent = &TForm1::TransfXPanel, .place = {8, 100, 49, 20},
-     .font = {13}, .tab = 8, .text = u"exp(x)", .onClick = &TForm1::ExpXButtonClick},
-    {VANTOREL_CONTROL(SinXButton), .parent = &TForm1::TransfXPanel, .place = {64, 100, 41, 20},
-     .font = {13}, .tab = 10, .text = u"sin(x)", .hint = u"sinus of angle x or y",
-     .onClick = &TForm1::SinXButtonClick},
-    {VANTOREL_CONTROL(CosXButton), .parent = &TForm1::TransfXPanel, .place = {112, 100, 49, 20},
-     .font = {13}, .tab = 11, .text = u"cos(x)", .hint = u"cosinus of angle or y",
-     .onClick = &TForm1::CosXButtonClick},
-    {VANTOREL_CONTROL(TanXButton), .parent = &TForm1::TransfXPanel, .place = {168, 100, 73, 20},
-     .font = {13}, .tab = 12, .text = u"tan(x)", .hint = u"tangent of angle x or y",
-     .onClick = &TForm1::TanXButtonClick},
     {VANTOREL_CONTROL(XComboBox), .parent = &TForm1::TransfXPanel, .place = {248, 96, 57, 21},
      .font = {11}, .tab = 20, .text = u"radian\ndegree\ngrad", .hint = u"units for angles",
      .spoken = u"angle unit", .onChange = &TForm1::XComboBoxChange},
     {VANTOREL_CONTROL(Edit6), .parent = &TForm1::TransfXPanel, .place = {312, 96, 81, 24},
      .font = {13}, .colour = Colour::MoneyGreen, .tab = 27, .text = u" <- angle unit",
      .readOnly = true, .spoken = u"angle unit label"},
-    {VANTOREL_CONTROL(ArcSinXButton), .parent = &TForm1::TransfXPanel, .place = {8, 128, 73, 20},
-     .font = {13}, .tab = 17, .text = u"arcsin(x)", .hint = u"angle (a) for sinus(a)= x or y",
-     .onClick = &TForm1::ArcSinXButtonClick},
-    {VANTOREL_CONTROL(ArcCosXButton), .parent = &TForm1::TransfXPanel, .place = {88, 128, 73, 20},
-     .font = {13}, .tab = 18, .text = u"arccos(x)", .hint = u"angle (a) for cosinus(a)= x or y",
-     .onClick = &TForm1::ArcCosXButtonClick},
-    {VANTOREL_CONTROL(ArcTanXButton), .parent = &TForm1::TransfXPanel, .place = {168, 128, 73, 20},
-     .font = {13}, .tab = 19, .text = u"arctan(x)", .hint = u"angle (a) for tangent(a)= x or y",
-     .onClick = &TForm1::ArcTanXButtonClick},
-    {VANTOREL_CONTROL(NormXbutton), .parent = &TForm1::TransfXPanel, .place = {248, 128, 65, 20},
-     .font = {13}, .tab = 21, .text = u"x -> prob", .onClick = &TForm1::NormXbuttonClick},
-    {VANTOREL_CONTROL(InvNormXbutton), .parent = &TForm1::TransfXPanel, .place = {320, 128, 73, 20},
-     .font = {13}, .tab = 23, .text = u"prob -> x", .onClick = &TForm1::InvNormXbuttonClick},
-    {VANTOREL_CONTROL(SinhXButton), .parent = &TForm1::TransfXPanel, .place = {8, 156, 73, 20},
-     .font = {13}, .tab = 13, .text = u"sinh(x)", .hint = u"hyperbolic sinus of angle x or y",
-     .onClick = &TForm1::SinhXButtonClick},
-    {VANTOREL_CONTROL(CoshXButton), .parent = &TForm1::TransfXPanel, .place = {88, 156, 73, 20},
-     .font = {13}, .tab = 14, .text = u"cosh(x)", .hint = u"hyperbolic cosinus of angle x or y",
-     .onClick = &TForm1::CoshXButtonClick},
-    {VANTOREL_CONTROL(TanhXButton), .parent = &TForm1::TransfXPanel, .place = {168, 156, 73, 20},
-     .font = {13}, .tab = 15, .text = u"tanh(x)", .hint = u"hyperbolic tangent of angle x or y",
-     .onClick = &TForm1::TanhXButtonClick},
-    {VANTOREL_CONTROL(nFactXButton), .parent = &TForm1::TransfXPanel, .place = {248, 156, 65, 20},
-     .font = {13}, .tab = 16, .text = u" x !", .hint = u"x or y factorial",
-     .onClick = &TForm1::nFactXButtonClick},
-    {VANTOREL_CONTROL(PiXButton), .parent = &TForm1::TransfXPanel, .place = {320, 156, 73, 20},
-     .font = {13}, .tab = 9, .text = u" x = pi ", .onClick = &TForm1::PiXButtonClick},
 
     {VANTOREL_CONTROL(TransfXMemo), .place = {0, 124, 145, 105}, .font = {16},
      .colour = Colour::MoneyGreen, .tab = 5,
@@ -367,15 +195,47 @@ inline constexpr ControlEntry kControls[] = {
      .spoken = u"store label"},
 };
 
-inline constexpr std::size_t kControlCount = std::size(kControls);
+// The entry of a transformation's button, from its row.
+constexpr ControlEntry buttonEntry(const Transformation& row) {
+    return {.name = row.name,
+            .slot = row.slot,
+            .parent = &TForm1::TransfXPanel,
+            .place = row.place,
+            .font = {13},
+            .tab = row.tab,
+            .text = row.startCaption.empty() ? row.caption.x : row.startCaption,
+            .hint = row.hint};
+}
+
+} // namespace detail
+
+// The transformation buttons come last: they lie on the transformation
+// panel, where no two controls overlap, so their place in the stacking
+// order shows nowhere.
+inline constexpr auto kControls = [] {
+    std::array<ControlEntry, std::size(detail::kFixedControls) + std::size(kTransformations)> all{};
+    std::size_t i = 0;
+    for (const ControlEntry& entry : detail::kFixedControls)
+        all[i++] = entry;
+    for (const Transformation& row : kTransformations)
+        all[i++] = detail::buttonEntry(row);
+    return all;
+}();
+
+inline constexpr std::size_t kControlCount = kControls.size();
 static_assert(kControlCount <= ControlSet::kCapacity);
 
-// The place of a control's entry in the table.
-consteval ControlId controlId(std::string_view name) {
+// The place of a control's entry in the table; meant for constant
+// expressions, where a name without an entry does not compile.
+constexpr ControlId controlIndex(std::string_view name) {
     for (std::size_t i = 0; i < kControlCount; ++i)
         if (kControls[i].name == name)
             return static_cast<ControlId>(i);
     throw "the control has no entry in the control table";
+}
+
+consteval ControlId controlId(std::string_view name) {
+    return controlIndex(name);
 }
 
 // The place of a member's entry, checked when compiled: the member must
@@ -385,22 +245,6 @@ consteval ControlId controlId(std::string_view name) {
 
 inline QWidget* controlOf(const TForm1& form, ControlId id) {
     return kControls[id].slot->get(form);
-}
-
-// A text of the table as a QString that refers to it without a copy.
-inline QString tableText(std::u16string_view text) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
-                                static_cast<qsizetype>(text.size()));
-}
-
-// A read-only box in money green only shows a fixed text.
-constexpr bool isLabelBox(const ControlEntry& e) {
-    return e.readOnly && e.colour == Colour::MoneyGreen;
-}
-
-constexpr bool takesFocus(ControlKind kind) {
-    return kind != ControlKind::Panel && kind != ControlKind::RadioGroup &&
-           kind != ControlKind::Image;
 }
 
 namespace detail {

@@ -89,9 +89,8 @@ void TForm1::RadioButton1Click() {
 void TForm1::ChangeButtonName() {
     auto apply = [this](Operand target) {
         TransfXMemo->SetText(tableText(targetMemoText(target)));
-        for (const TargetCaption& caption : targetCaptions())
-            static_cast<TButton*>(controlOf(*this, caption.control))
-                ->setText(tableText(caption(target)));
+        for (const Transformation& row : kTransformations)
+            static_cast<TButton*>(row.slot->get(*this))->setText(tableText(row.caption(target)));
     };
     if (RadioButton2->isChecked())
         apply(Operand::Y);

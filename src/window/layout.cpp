@@ -349,6 +349,11 @@ void TForm1::ConnectHandlers() {
             break;
         }
     }
+    // A transformation button runs its row.
+    for (const Transformation& row : kTransformations)
+        static_cast<TButton*>(row.slot->get(*this))->OnClick = [this, &row] {
+            Transform(row);
+        };
 }
 
 void TForm1::FlowersButtonClick() {

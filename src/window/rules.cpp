@@ -15,26 +15,67 @@ namespace {
 
 #define ID(member) VANTOREL_ID(member)
 
-constexpr std::array kDisableGroup = {
-    ID(CX_Button),     ID(CY_button),      ID(ClearXButton),     ID(ClearYbutton),
-    ID(ChSignXButton), ID(InvertXButton),  ID(SqrXButton),       ID(SqrtXButton),
-    ID(LogXButton),    ID(LnXButton),      ID(ExpXButton),       ID(PlusButton),
-    ID(MinusButton),   ID(MultiplyButton), ID(DivideButton),     ID(XtoPowerYButton),
-    ID(SinXButton),    ID(CosXButton),     ID(TanXButton),       ID(SinhXButton),
-    ID(CoshXButton),   ID(TanhXButton),    ID(nFactXButton),     ID(ArcSinXButton),
-    ID(ArcCosXButton), ID(ArcTanXButton),  ID(NormXbutton),      ID(InvNormXbutton),
-    ID(MoveToXButton), ID(MoveToYButton),  ID(MoveToStorButton), ID(StoToXbutton),
-    ID(StoToYbutton),  ID(Button14),       ID(XComboBox),        ID(Edit6),
-};
+// The place of a transformation's button in the control table.
+constexpr ControlId idOf(const Transformation& row) {
+    return controlIndex(row.name);
+}
 
-constexpr std::array kEnableGroup = {
-    ID(CX_Button),     ID(CY_button),   ID(ClearXButton),   ID(ClearYbutton),  ID(ChSignXButton),
-    ID(InvertXButton), ID(SqrXButton),  ID(SqrtXButton),    ID(LogXButton),    ID(LnXButton),
-    ID(ExpXButton),    ID(SinXButton),  ID(CosXButton),     ID(TanXButton),    ID(SinhXButton),
-    ID(CoshXButton),   ID(TanhXButton), ID(nFactXButton),   ID(ArcSinXButton), ID(ArcCosXButton),
-    ID(ArcTanXButton), ID(NormXbutton), ID(InvNormXbutton), ID(Button14),      ID(XComboBox),
-    ID(Edit6),
-};
+// The transformations that a rule may turn off, all but those always
+// offered, in the order of their rows.
+constexpr std::size_t switchedCount() {
+    std::size_t count = 0;
+    for (const Transformation& row : kTransformations)
+        count += row.offered != Offered::Always ? 1 : 0;
+    return count;
+}
+
+// The enable group: the clearing pairs, the transformations, the
+// interchange and the angle unit with its label.
+constexpr std::array kClearingList = {ID(CX_Button), ID(CY_button), ID(ClearXButton),
+                                      ID(ClearYbutton)};
+constexpr std::array kUnitAndInterchangeList = {ID(Button14), ID(XComboBox), ID(Edit6)};
+
+constexpr auto enableGroupInOrder() {
+    std::array<ControlId, kClearingList.size() + switchedCount() + kUnitAndInterchangeList.size()>
+        group{};
+    std::size_t i = 0;
+    for (ControlId id : kClearingList)
+        group[i++] = id;
+    for (const Transformation& row : kTransformations)
+        if (row.offered != Offered::Always)
+            group[i++] = idOf(row);
+    for (ControlId id : kUnitAndInterchangeList)
+        group[i++] = id;
+    return group;
+}
+constexpr auto kEnableGroup = enableGroupInOrder();
+
+constexpr std::array kTwoOperandList = {ID(PlusButton), ID(MinusButton), ID(MultiplyButton),
+                                        ID(DivideButton), ID(XtoPowerYButton)};
+constexpr std::array kMoveList = {ID(MoveToXButton), ID(MoveToYButton), ID(MoveToStorButton),
+                                  ID(StoToXbutton), ID(StoToYbutton)};
+
+// The disable group: the enable group with the two-operand buttons before
+// the angle functions and the moves before the interchange, in the order
+// the calculator has always had.
+constexpr ControlId kFirstAngleFunction = ID(SinXButton);
+constexpr ControlId kInterchange = ID(Button14);
+
+constexpr auto disableGroupInOrder() {
+    std::array<ControlId, kEnableGroup.size() + kTwoOperandList.size() + kMoveList.size()> group{};
+    std::size_t i = 0;
+    for (ControlId id : kEnableGroup) {
+        if (id == kFirstAngleFunction)
+            for (ControlId twoOperand : kTwoOperandList)
+                group[i++] = twoOperand;
+        if (id == kInterchange)
+            for (ControlId move : kMoveList)
+                group[i++] = move;
+        group[i++] = id;
+    }
+    return group;
+}
+constexpr auto kDisableGroup = disableGroupInOrder();
 
 constexpr ControlSet setOf(std::span<const ControlId> ids) {
     ControlSet set;
@@ -46,43 +87,19 @@ constexpr ControlSet setOf(std::span<const ControlId> ids) {
 constexpr ControlSet kDisableSet = setOf(kDisableGroup);
 constexpr ControlSet kEnableSet = setOf(kEnableGroup);
 
-constexpr ControlSet kTwoOperandButtons = {ID(PlusButton), ID(MinusButton), ID(MultiplyButton),
-                                           ID(DivideButton), ID(XtoPowerYButton)};
-constexpr ControlSet kElementaryButtons = {ID(ChSignXButton), ID(InvertXButton), ID(SqrXButton),
-                                           ID(SqrtXButton)};
+constexpr ControlSet kTwoOperandButtons = setOf(kTwoOperandList);
+// The elementary transformations that the change and enter rules name.
+constexpr ControlSet kElementaryButtons = [] {
+    ControlSet set;
+    for (const Transformation& row : kTransformations)
+        if (row.offered == Offered::Elementary)
+            set.insert(idOf(row));
+    return set;
+}();
 constexpr ControlSet kClearX = {ID(CX_Button), ID(ClearXButton)};
 constexpr ControlSet kClearY = {ID(CY_button), ID(ClearYbutton)};
-constexpr ControlId kInterchange = ID(Button14);
-
-constexpr std::array kTargetCaptions = {
-    TargetCaption{ID(ChSignXButton), u"+ / - (x)", u"+ / - (y)"},
-    TargetCaption{ID(InvertXButton), u"1 / x", u"1 / y"},
-    TargetCaption{ID(SqrtXButton), u"sqrt(x)", u"sqrt(y)"},
-    TargetCaption{ID(SqrXButton), u"square(x)", u"square(y)"},
-    TargetCaption{ID(LogXButton), u"log(x)", u"log(y)"},
-    TargetCaption{ID(LnXButton), u"ln(x)", u"ln(y)"},
-    TargetCaption{ID(ExpXButton), u"exp(x)", u"exp(y)"},
-    TargetCaption{ID(SinXButton), u"sin(x)", u"sin(y)"},
-    TargetCaption{ID(CosXButton), u"cos(x)", u"cos(y)"},
-    TargetCaption{ID(TanXButton), u"tan(x)", u"tan(y)"},
-    TargetCaption{ID(ArcSinXButton), u"arcsin(x)", u"arcsin(y)"},
-    TargetCaption{ID(ArcCosXButton), u"arccos(x)", u"arccos(y)"},
-    TargetCaption{ID(ArcTanXButton), u"arctan(x)", u"arctan(y)"},
-    TargetCaption{ID(NormXbutton), u"x -> prob", u"y -> prob"},
-    TargetCaption{ID(InvNormXbutton), u"prob -> x", u"prob -> y"},
-    TargetCaption{ID(SinhXButton), u"sinh(x)", u"sinh(y)"},
-    TargetCaption{ID(CoshXButton), u"cosh(x)", u"cosh(y)"},
-    TargetCaption{ID(TanhXButton), u"tanh(x)", u"tanh(y)"},
-    TargetCaption{ID(nFactXButton), u"x !", u"y !"},
-    TargetCaption{ID(PiXButton), u" x = pi", u" y = pi"},
-};
 
 #undef ID
-
-// The window writes these captions on buttons.
-static_assert(std::ranges::all_of(kTargetCaptions, [](const TargetCaption& c) {
-    return kControls[c.control].kind() == ControlKind::Button;
-}));
 
 // The operand's clearing pair and the four elementary transformations; in
 // scientific mode the whole enable group.
@@ -148,10 +165,6 @@ Switches modeChosen(Mode mode) {
         s.on = kClearX | kClearY | kElementaryButtons | kTwoOperandButtons;
     }
     return s;
-}
-
-std::span<const TargetCaption> targetCaptions() {
-    return kTargetCaptions;
 }
 
 std::u16string_view targetMemoText(Operand target) {

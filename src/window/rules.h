@@ -26,7 +26,9 @@ bool isUsable(QStringView text);
 
 // The two button groups, in their order: the disable group turns off every
 // control that depends on the operands, the enable group all of them but the
-// two-operand and move buttons, which only their own rules turn on.
+// two-operand and move buttons, which only their own rules turn on. The
+// transformations in them are those of the transformation table that a
+// rule may turn off.
 std::span<const ControlId> disableGroup();
 std::span<const ControlId> enableGroup();
 
@@ -47,16 +49,6 @@ Switches operandEntered(Operand entered, QStringView x, QStringView y, Mode mode
 // A mode chosen with the mode radio buttons.
 Switches modeChosen(Mode mode);
 
-// A transformation button's caption for each entry target.
-struct TargetCaption {
-    ControlId control;
-    std::u16string_view x;
-    std::u16string_view y;
-    constexpr std::u16string_view operator()(Operand target) const {
-        return target == Operand::X ? x : y;
-    }
-};
-std::span<const TargetCaption> targetCaptions();
 // The text of the memo that names the entry target.
 std::u16string_view targetMemoText(Operand target);
 // The caption of the key that empties the entry target's box.

@@ -244,8 +244,8 @@ private slots:
     // the two clearing pairs.
     void captionsCoverTheTransformationButtons() {
         ControlSet captioned;
-        for (const TargetCaption& caption : targetCaptions())
-            captioned.insert(caption.control);
+        for (const Transformation& row : kTransformations)
+            captioned.insert(controlIndex(row.name));
         const ControlSet clearing = kClearX | kClearY;
         ControlSet transformations;
         for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -262,10 +262,10 @@ private slots:
     void captionsForEachTarget() {
         const QStringList startDiffers = {"ChSignXButton", "LnXButton", "nFactXButton",
                                           "PiXButton"};
-        for (const TargetCaption& caption : targetCaptions()) {
-            const QString name = QString::fromLatin1(kControls[caption.control].name);
-            const QString x = tableText(caption(Operand::X));
-            const QString y = tableText(caption(Operand::Y));
+        for (const Transformation& row : kTransformations) {
+            const QString name = QString::fromLatin1(row.name);
+            const QString x = tableText(row.caption(Operand::X));
+            const QString y = tableText(row.caption(Operand::Y));
             QCOMPARE(x.size(), y.size());
             qsizetype differences = 0;
             for (qsizetype i = 0; i < x.size(); ++i)
@@ -275,7 +275,7 @@ private slots:
                     QCOMPARE(y[i], QLatin1Char('y'));
                 }
             QVERIFY2(differences == 1, qPrintable(name));
-            const QString start = tableText(kControls[caption.control].text);
+            const QString start = tableText(kControls[controlIndex(row.name)].text);
             QVERIFY2((start != x) == startDiffers.contains(name), qPrintable(name));
         }
         QCOMPARE(tableText(targetMemoText(Operand::X)).split(QLatin1Char('\n')),

@@ -125,6 +125,20 @@ TEST(GridSearch, ResultsAsShown) {
     EXPECT_EQ(fixedText(*firstGridPointAbove(0.975), U'.'), " 1.96000");
 }
 
+// "prob -> x" searches for p above 0.5, else for 1 - p, and gives -g for
+// p above 0.5, else g.
+TEST(GridSearch, InverseOfEitherSide) {
+    EXPECT_EQ(searchedProbability(0.975), 0.975);
+    EXPECT_EQ(searchedProbability(0.025), static_cast<double>(1 - 0.025L));
+    EXPECT_EQ(searchedProbability(0.5), 0.5);
+    EXPECT_EQ(inverseExceedance(0.025), gridPoint(29600));
+    EXPECT_EQ(inverseExceedance(0.975), -gridPoint(29600));
+    EXPECT_EQ(inverseExceedance(0.000001), gridPoint(57537));
+    EXPECT_EQ(inverseExceedance(0.999999), -gridPoint(57537));
+    EXPECT_FALSE(std::signbit(*inverseExceedance(0.5))); // " 0.00000", not "-0.00000"
+    EXPECT_FALSE(inverseExceedance(std::numeric_limits<double>::quiet_NaN()).has_value());
+}
+
 TEST(GridSearch, AgreesWithThePlainScanOutright) {
     // A few scans without any shortcut at all, the ends of the range among them.
     for (double P : {0.5, 0.975, 0.999999, 0.7, 0.3}) {

@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{0.00134996, " 0.00135"}, Shown{123456.789, "123456.78900"},
                     Shown{-0.000001, " 0.00000"}));
 
+// The value a box holds once it shows a number: its text read back, not
+// the number itself.
+TEST(GeneralText, ShownValueIsTheValueOfTheText) {
+    EXPECT_EQ(shownValue(0xC90FDAA22168C235p-62L), 3.14159265358979); // pi
+    EXPECT_EQ(shownValue(1.0L / 3), 0.333333333333333);
+    EXPECT_EQ(shownValue(-2.5e-300L), -2.5e-300);
+    EXPECT_EQ(shownValue(123456789012345678.0L), 1.23456789012346e17);
+}
+
 TEST(FixedText, WideSeparatorCountsAsOneCharacter) {
     EXPECT_EQ(fixedText(0.025, U'\u066B'), " 0\xD9\xAB"
                                            "02500");
