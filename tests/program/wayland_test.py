@@ -42,7 +42,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -203,17 +202,30 @@ def with_seat(program, shots):
                         os.path.join(shots, "seat.png")], check=True, timeout=30)
 
         press(app, "Close calculator", "Finish")
-        code = calculator.wait(timeout=20)
-        assert code == 0, "exit code %d" % code
-        print("Finish ends the program with exit code 0")
+        out, err = calculator.communicate(timeout=20)
     finally:
-        if calculator is not None:
+        if calculator is not None and calculator.returncode is None:
             out, err = stop(calculator)
         if weston is not None:
             weston.stop()
         xvfb.terminate()
         xvfb.wait()
+    assert calculator.returncode == 0, "exit code %d, stderr:\n%s" % (calculator.returncode, err)
+    print("Finish ends the program with exit code 0")
     assert err == "", "the program wrote to stderr:\n" + err
+
+
+def start_accessibility_bus():
+    """An accessibility bus for this test alone, ready for use. Its socket
+    goes into a private XDG_RUNTIME_DIR: the default, ~/.cache/at-spi/bus,
+    is shared with every other test that starts a bus at the same time."""
+    folder = tempfile.mkdtemp(prefix="a11y-")
+    os.environ["XDG_RUNTIME_DIR"] = folder
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    socket = os.path.join(folder, "at-spi", "bus")
+    poll("the accessibility bus", lambda: os.path.exists(socket) or None)
+    return bus, folder
 
 
 def main():
@@ -221,15 +233,14 @@ def main():
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="wayland-shots-")
     os.makedirs(shots, exist_ok=True)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus, folder = start_accessibility_bus()
     try:
-        time.sleep(0.5)
         headless(program, shots)
         with_seat(program, shots)
     finally:
         bus.terminate()
         bus.wait()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
