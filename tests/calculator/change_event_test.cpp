@@ -295,6 +295,13 @@ private slots:
         count(f.EditY->OnChange, Box::Y);
         count(f.ResultMemo->OnChange, Box::Z);
 
+        int entered = 0;
+        for (TEdit* box : {f.EditX, f.EditY})
+            box->OnEnter = [&entered, rule = box->OnEnter] {
+                ++entered;
+                rule();
+            };
+
         const QString before = textOf(f, which);
         p.act(c, edit);
         const QString after = textOf(f, which);
@@ -302,9 +309,19 @@ private slots:
         const bool changed = after != before;
         QCOMPARE(changed, p.outcome == Outcome::Different);
 
-        // As the user sees it: the states that the rule switches.
+        // As the user sees it: the states that the rule switches. A button
+        // that the rule turned off while it had the focus hands the focus
+        // on, and where that lands on the other operand box, that box's
+        // enter rule turns on the elementary transformations again: then
+        // only the clearing pair, which that rule leaves alone, shows it.
         const bool onIfTheRuleRan = which == Box::Z;
-        for (QWidget* control : shownBy(f, which))
+        const bool otherBoxEntered = which != Box::Z && entered > 0;
+        std::vector<QWidget*> shown = shownBy(f, which);
+        if (otherBoxEntered) {
+            QCOMPARE(QApplication::focusWidget(), operandBox(f, which == Box::X ? Box::Y : Box::X));
+            shown.resize(2);
+        }
+        for (QWidget* control : shown)
             QVERIFY2(control->isEnabled() == (changed == onIfTheRuleRan),
                      qPrintable(control->objectName()));
         // And counted: one change event for the box that changed, none else.
