@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTextDocument>
 #include <QtTest>
 #include <functional>
@@ -114,13 +113,7 @@ Step pasteOverAll(const char* text, bool fromMenu) {
 // A drag from another program, dropped after the box's text.
 Step drop(const char* text) {
     return [text](Calculator&, TEdit* box) {
-        QMimeData data;
-        data.setText(QString::fromLatin1(text));
-        const QPoint at(box->width() - 3, box->height() / 2);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &enter);
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box, &dropped);
+        QVERIFY(Calculator::drop(box, QString::fromLatin1(text)));
     };
 }
 

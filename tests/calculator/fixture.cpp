@@ -10,6 +10,7 @@
 #include "window/rules.h"
 
 #include <QApplication>
+#include <QMimeData>
 
 namespace vantorel::testing {
 
@@ -91,6 +92,18 @@ void Calculator::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void Calculator::focus(QWidget* control) {
     control->setFocus(Qt::MouseFocusReason);
+}
+
+bool Calculator::drop(TEdit* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    // The drag enters the box first, which makes it the drop's target.
+    const QPoint at(box->width() - 3, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+    return enter.isAccepted() && dropped.isAccepted();
 }
 
 QStringList Calculator::column(int n) {

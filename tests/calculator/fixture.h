@@ -59,6 +59,9 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Puts the focus on a control as a click would, without clicking it.
     void focus(QWidget* control);
+    // Drops a text after the box's text, as a drag from another program;
+    // tells whether the box took the drop.
+    static bool drop(TEdit* box, const QString& text);
 
     // Shortcuts for the tracking table.
     QString cell(int column, int row) { return form_->Table->cell(column, row); }

@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QtTest>
 #include <algorithm>
 #include <cfenv>
@@ -82,17 +81,6 @@ bool holdsLineBreak(const QString& text) {
 // line break.
 QString firstLine(const QString& text) {
     return text.left(std::find_if(text.begin(), text.end(), endsLine) - text.begin());
-}
-
-// Drops a text at the right end of a box, as a drag from another program.
-void dropText(TEdit* box, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPoint at(box->width() - 3, box->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
 }
 
 // Types any text, one key event per character; characters beyond printable
@@ -216,7 +204,7 @@ private slots:
                 else if (route == 1)
                     f.Paste->trigger();
                 else
-                    dropText(box, text);
+                    Calculator::drop(box, text);
                 // The first line goes in whole, however long: over the
                 // selection when pasted, where the mouse is when dropped.
                 const QString line = firstLine(text);
