@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "toolkit/style.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     int argumentCount = 1;
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
-    QApplication::setStyle(QStringLiteral("windows"));
+    QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argumentCount, arguments);
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     // No application display name: Qt would append it to every window title,
