@@ -6,7 +6,8 @@
 
 # Takes the reference pictures of the picture test anew: every window of
 # the built program under a private Xvfb, at scale factors 1 and 2, into
-# tests/program/pictures/. Look at each before committing them.
+# tests/program/pictures/, with the default palette and a dark one. Look at
+# each before committing them.
 #   scripts/reference_pictures.sh [PROGRAM]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "toolkit/style.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     int argumentCount = 1;
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
-    QApplication::setStyle(QStringLiteral("windows"));
+    QApplication::setStyle(vantorel::newProgramStyle());
     // Without a graphical session: one line and exit status 1, not Qt's abort.
     vantorel::SessionGuard session;
     QApplication application(argumentCount, arguments);

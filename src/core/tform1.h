@@ -302,6 +302,8 @@ private:
     template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
 
     void CreateControls();
+    // The layout's colours and texts that read on them (window/colours.cpp).
+    void ApplyColours();
     void CreateMenu();
     void PlaceWindow();
     void ConnectHandlers();

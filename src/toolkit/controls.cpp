@@ -48,6 +48,15 @@ void TMemo::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
 }
 
+void TMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (!isReadOnly() || !hasFocus())
+        return;
+    const QRect at = cursorRect();
+    QPainter painter(viewport());
+    painter.fillRect(QRect(at.center().x(), at.top(), 1, at.height()), palette().text());
+}
+
 QMimeData* TMemo::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     data->setText(textCursor().selection().toPlainText());

@@ -109,6 +109,10 @@ protected:
     // A read-only memo keeps a caret, which the keyboard moves and selects
     // with, so that its focus shows.
     void changeEvent(QEvent* event) override;
+    // Qt draws that caret by inverting the background, which leaves it
+    // faint on a mid-grey one; a steady caret in the text's colour shows
+    // the focus on any background.
+    void paintEvent(QPaintEvent* event) override;
     // Copies and drags carry the text alone, as the box shows it: no
     // formatting for another program to pick up instead.
     QMimeData* createMimeDataFromSelection() const override;

@@ -4,6 +4,8 @@
 
 #include "toolkit/string_grid.h"
 
+#include "toolkit/contrast.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -54,12 +56,18 @@ public:
                const QModelIndex& index) const override {
         const bool selected = (option.state & QStyle::State_Selected) != 0;
         const QVariant background = index.data(Qt::BackgroundRole);
-        if (selected)
+        QColor ink = option.palette.color(QPalette::Text);
+        if (selected) {
             painter->fillRect(option.rect, option.palette.highlight());
-        else if (background.isValid())
-            painter->fillRect(option.rect, background.value<QBrush>());
-        painter->setPen(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            ink = option.palette.color(QPalette::HighlightedText);
+        } else if (background.isValid()) {
+            // The fixed row's own colour: the text is chosen to read on it.
+            const QBrush brush = background.value<QBrush>();
+            painter->fillRect(option.rect, brush);
+            ink = textColourOn(brush.color(), option.palette, option.palette.currentColorGroup(),
+                               QPalette::Text);
+        }
+        painter->setPen(ink);
         const QRectF cell(option.rect);
         const CellTextLayout text =
             cellTextLayout(QFontMetricsF(option.font, painter->device()),

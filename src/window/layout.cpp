@@ -34,40 +34,6 @@ namespace {
 constexpr int kClientWidth = 699;
 constexpr int kClientHeight = 493;
 
-const QColor kSilver(192, 192, 192);
-const QColor kMoneyGreen(192, 220, 192);
-
-void setBackground(QWidget* w, const QColor& colour, QPalette::ColorRole role) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// Colours of the layout that are not the palette's own.
-QColor colourOf(Colour colour) {
-    switch (colour) {
-    case Colour::Silver:
-        return kSilver;
-    case Colour::MoneyGreen:
-        return kMoneyGreen;
-    case Colour::Light3D:
-    case Colour::ScrollBar: // the palette has no colour of its own for it
-        return QApplication::palette().color(QPalette::Midlight);
-    case Colour::ButtonFace:
-        return QApplication::palette().color(QPalette::Button);
-    case Colour::Default:
-        break;
-    }
-    return {};
-}
-
-// Boxes show their colour behind the text; the others on their whole face.
-QPalette::ColorRole colourRole(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::Memo ? QPalette::Base
-                                                                  : QPalette::Window;
-}
-
 // The items of a combo box, one a line.
 QStringList linesOf(std::u16string_view text) {
     QStringList lines;
@@ -145,22 +111,11 @@ void TForm1::CreateControls() {
     client_ = new QWidget;
     client_->setObjectName(QStringLiteral("Form1Client"));
     client_->setFixedSize(kClientWidth, kClientHeight);
-    QColor background = QApplication::palette().color(QPalette::Window);
-    QColor tint = QApplication::palette().color(QPalette::Inactive, QPalette::Highlight);
-    background.setRgb((background.red() * 4 + tint.red()) / 5,
-                      (background.green() * 4 + tint.green()) / 5,
-                      (background.blue() * 4 + tint.blue()) / 5);
-    setBackground(client_, background, QPalette::Window);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
     // Enlarged, the window shows its background all around the content,
     // which stays in place at the top left.
-    QWidget* around = scroller_->viewport();
-    around->setBackgroundRole(QPalette::Window);
-    QPalette aroundColours = around->palette();
-    aroundColours.setColor(QPalette::Window, background);
-    around->setPalette(aroundColours);
-    around->setAutoFillBackground(true);
+    scroller_->viewport()->setBackgroundRole(QPalette::Window);
 
     for (const ControlEntry& entry : kControls) {
         QWidget* parent = entry.parent == nullptr ? client_ : this->*entry.parent;
@@ -171,8 +126,6 @@ void TForm1::CreateControls() {
                 pixelFont(entry.font.pixels, entry.font.weight == Weight::Bold, entry.font.face));
         control->setGeometry(entry.place.left, entry.place.top, entry.place.width,
                              entry.place.height);
-        if (entry.colour != Colour::Default)
-            setBackground(control, colourOf(entry.colour), colourRole(entry.kind()));
         // The hint serves screen readers as the description; buttons and
         // radio buttons are named by their captions, which Qt follows as
         // they change.
@@ -186,6 +139,7 @@ void TForm1::CreateControls() {
             control->setEnabled(false);
         entry.slot->set(*this, control);
     }
+    ApplyColours();
 
     for (std::size_t i = 1; i < kTabChain.size(); ++i)
         QWidget::setTabOrder(controlOf(*this, kTabChain[i - 1]), controlOf(*this, kTabChain[i]));
@@ -379,6 +333,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         setDecimalSeparator(localeDecimalSeparator());
+    // A new desktop palette: the colours that come from it, and the texts
+    // on the layout's own colours, are chosen afresh.
+    if (event->type() == QEvent::PaletteChange && client_ != nullptr)
+        ApplyColours();
     QMainWindow::changeEvent(event);
 }
 

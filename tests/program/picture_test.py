@@ -5,13 +5,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The windows as the user sees them. The built program runs under an X
-server of its own (Xvfb) at scale factors 1 and 2; each of its windows (the
-main window at start, the help window, the close window and an error box)
-must carry exactly its own title, and must look like its reviewed reference
-picture in tests/program/pictures/: the same size, and no small area that
-differs, so that a cut text, a moved control or a wrong colour fails while
-the slight differences of font rendering pass. Pictures of scale 2 are
-compared at half size.
+server of its own (Xvfb) at scale factors 1 and 2, with the default palette
+and with a dark desktop's (qt6ct's "darker" scheme through the qt6ct
+platform theme); each of its windows (the main window at start, the help
+window, the close window and an error box) must carry exactly its own
+title, and must look like its reviewed reference picture in
+tests/program/pictures/ (main-1.png, main-dark-1.png, ...): the same size,
+and no small area that differs, so that a cut text, a moved control or a
+wrong colour fails while the slight differences of font rendering pass.
+Pictures of scale 2 are compared at half size.
 
 Usage: picture_test.py PROGRAM [OUTPUT-FOLDER]
        picture_test.py PROGRAM --update REFERENCE-FOLDER   (writes references)
@@ -27,9 +29,13 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from program_test import XClient, start_xvfb, xdotool  # noqa: E402
+from themes import DARK, scheme_environment  # noqa: E402
 
 REFERENCES = os.path.join(HERE, "pictures")
 SCALES = (1, 2)
+# The palettes, by the name their pictures carry: the default one, and a
+# dark desktop's colour scheme.
+SCHEMES = {"": None, "dark": DARK}
 TITLE = "Vantorel calculator"
 
 # A pixel differs when one of its channels differs by more than this.
@@ -127,18 +133,22 @@ def worst_tile(reference, shot, mask):
     return float(out)
 
 
-def take_pictures(program, display, scale, out):
-    """Opens every window of the program in turn; returns the pictures taken
-    and the titles read, by window."""
+def take_pictures(program, display, scale, scheme, out):
+    """Opens every window of the program in turn, under the colour scheme
+    ("" for the default palette); returns the pictures taken and the titles
+    read, by window."""
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1", LC_ALL="C.UTF-8")
+    config = tempfile.mkdtemp(prefix="qt6ct-")
+    if SCHEMES[scheme]:
+        env.update(scheme_environment(SCHEMES[scheme], config))
     calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
     client = XClient(display)
     pictures, names = {}, {}
 
     def picture(name, window):
-        path = os.path.join(out, "%s-%d.png" % (name, scale))
+        path = os.path.join(out, "%s-%s%d.png" % (name, scheme + "-" if scheme else "", scale))
         shoot(display, window, scale, path)
         pictures[name] = path
         names[name] = titles(display, window)
@@ -163,6 +173,7 @@ def take_pictures(program, display, scale, out):
         client.close()
         calculator.kill()
         calculator.wait()
+        shutil.rmtree(config, ignore_errors=True)
     return pictures, names
 
 
@@ -178,8 +189,8 @@ def main():
     failures = []
     xvfb, display = start_xvfb("2560x1600x24")
     try:
-        for scale in SCALES:
-            pictures, names = take_pictures(program, display, scale, out)
+        for scheme, scale in ((scheme, scale) for scheme in SCHEMES for scale in SCALES):
+            pictures, names = take_pictures(program, display, scale, scheme, out)
             for window, path in pictures.items():
                 for name in names[window]:
                     if name != expected[window]:
@@ -202,8 +213,8 @@ def main():
                     continue
                 mask = path.replace(".png", "-differences.png")
                 share = worst_tile(reference, path, mask)
-                print("%s at scale %d: worst square differs in %.0f%% of its pixels"
-                      % (window, scale, 100 * share))
+                print("%s at scale %d%s: worst square differs in %.0f%% of its pixels"
+                      % (window, scale, ", " + scheme if scheme else "", 100 * share))
                 if share > TILE_SHARE:
                     failures.append("%s differs from %s (see %s)" % (path, reference, mask))
     finally:

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/style.h"
+
+#include "toolkit/contrast.h"
+
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <array>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+// Each text of a palette with the background it is drawn on.
+constexpr std::array<std::pair<QPalette::ColorRole, QPalette::ColorRole>, 5> kTextPairs = {{
+    {QPalette::WindowText, QPalette::Window},
+    {QPalette::Text, QPalette::Base},
+    {QPalette::ButtonText, QPalette::Button},
+    {QPalette::HighlightedText, QPalette::Highlight},
+    {QPalette::ToolTipText, QPalette::ToolTipBase},
+}};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("windows"))) {}
+
+    using QProxyStyle::polish;
+
+    // Qt hands every application palette, the desktop's or one set by the
+    // program, to the style before the windows use it. The texts of the
+    // active and inactive groups are made to read on their backgrounds;
+    // disabled texts keep the platform's greyed look.
+    void polish(QPalette& palette) override {
+        QProxyStyle::polish(palette);
+        const QPalette original = palette;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const auto& [text, background] : kTextPairs)
+                if (const QColor ink =
+                        textColourOn(original.color(group, background), original, group, text);
+                    ink != original.color(group, text))
+                    palette.setColor(group, text, ink);
+    }
+
+    // The grid lines: the palette's mid colour where it stands out from
+    // the cells' background, else the first of its edge and text colours
+    // that does.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        const int given = QProxyStyle::styleHint(hint, option, widget, returned);
+        if (hint != SH_Table_GridLineColor || option == nullptr)
+            return given;
+        const QPalette& p = option->palette;
+        const std::array<QColor, 4> others = {p.color(QPalette::Dark), p.color(QPalette::Light),
+                                              p.color(QPalette::Shadow), p.color(QPalette::Text)};
+        const QColor line = readableOn(p.color(QPalette::Base), QColor::fromRgba(QRgb(given)),
+                                       others, kLineContrast);
+        return static_cast<int>(line.rgba());
+    }
+};
+
+} // namespace
+
+QStyle* newProgramStyle() {
+    return new ProgramStyle;
+}
+
+} // namespace vantorel
