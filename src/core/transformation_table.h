@@ -279,6 +279,11 @@ consteval bool transformationsAreSound() {
 
 } // namespace detail
 
+// GCC cannot compare a lambda's function pointer with nullptr in a constant
+// expression when it builds with the address sanitizer; the ordinary build
+// checks the very same rows.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(detail::transformationsAreSound());
+#endif
 
 } // namespace vantorel
