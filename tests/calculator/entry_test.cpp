@@ -20,6 +20,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsOf;
 
 namespace {
 
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(other->text(), QString());
         QCOMPARE(f.RadioButton2->isChecked(), targetY);
         // Nothing on the keypad is a logged step, and the result stays.
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.ResultMemo->text(), QString());
         // The change rule saw the last text.
         const bool usable = !QStringList{"", "."}.contains(expected);
@@ -237,7 +238,7 @@ private slots:
         c.click(f.CY_button);
         QCOMPARE(f.EditX->text(), QStringLiteral("1"));
         QCOMPARE(f.EditY->text(), QStringLiteral("3"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
     }
 
     void clearXOrYTouchesNothingElse() {
@@ -248,12 +249,12 @@ private slots:
         press(c, "3");
         c.click(f.PlusButton);
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5"));
-        const int steps = f.StepCount;
+        const int steps = c.unit.StepCount;
         press(c, "C");
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.EditX->text(), QStringLiteral("2"));
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5"));
-        QCOMPARE(f.StepCount, steps);
+        QCOMPARE(c.unit.StepCount, steps);
     }
 
     // ---- Entry target and captions ----
@@ -401,7 +402,7 @@ private slots:
         c.click(f.ClearAllButton); // turns the whole disable group off
         QVERIFY(!f.SinXButton->isEnabled());
         c.click(f.EditY);
-        for (QWidget* w : f.enableGroup()) // Button14 too, whatever x holds
+        for (QWidget* w : widgetsOf(f, enableGroup())) // Button14 too, whatever x holds
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(!f.PlusButton->isEnabled());
         QVERIFY(!f.MoveToXButton->isEnabled());
@@ -458,28 +459,28 @@ private slots:
         TForm1& f = c.form();
         TEdit* box = fromY ? f.EditY : f.EditX;
         c.type(box, QStringLiteral("12"));
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
         c.click(f.HelpButton);
-        QCOMPARE(f.StepCount, 1);
-        QCOMPARE(f.ExitText, QStringLiteral("12"));
+        QCOMPARE(c.unit.StepCount, 1);
+        QCOMPARE(c.unit.ExitText, QStringLiteral("12"));
         QCOMPARE(c.cell(1, 3), fromY ? QStringLiteral("-> y") : QStringLiteral("-> x"));
         QCOMPARE(c.cell(1, fromY ? 2 : 1), QStringLiteral("12"));
         // In and out again unchanged: nothing more.
         c.click(box);
-        QCOMPARE(f.EnterText, QStringLiteral("12"));
+        QCOMPARE(c.unit.EnterText, QStringLiteral("12"));
         c.click(f.FlowersButton);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Typing and deleting again: nothing.
         c.type(box, QStringLiteral("3"));
         c.key(Qt::Key_Backspace);
         c.click(f.ResultMemo);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Not even when the same text is typed over a different one.
         c.click(box);
         c.key(Qt::Key_A, Qt::ControlModifier);
         c.keys(QStringLiteral("12"));
         c.click(f.Table);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QVERIFY(c.boxes.errors.isEmpty());
     }
 
@@ -488,7 +489,7 @@ private slots:
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.Button1); // the exit rule runs before the digit comes
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "5", "", "-> x", ""}));
         QCOMPARE(f.EditX->text(), QStringLiteral("51"));
         press(c, "23");
@@ -496,7 +497,7 @@ private slots:
         c.click(f.EditY);
         c.click(f.Button4);
         c.click(f.Button12);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.EditX->text(), QStringLiteral("5123"));
     }
@@ -508,7 +509,7 @@ private slots:
         press(c, "3");
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.PlusButton);
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.column(1), (QStringList{"     1", "5", "3", "-> x", ""}));
         QCOMPARE(c.column(2), (QStringList{"     2", "5", "3", "x+y", "8"}));
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("8"));
@@ -523,16 +524,16 @@ private slots:
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         c.key(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.EnterText, QStringLiteral("4"));
+        QCOMPARE(c.unit.EnterText, QStringLiteral("4"));
         c.key(Qt::Key_Backtab); // out without a change
         QCOMPARE(focusName(), QStringLiteral("XtoPowerYButton"));
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Tab into y makes y the target.
         c.focus(f.CX_Button);
         c.key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("EditY"));
         QVERIFY(f.RadioButton2->isChecked());
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
     }
 
     void exitRuleFailureShowsTheConversionError() {
@@ -542,7 +543,7 @@ private slots:
         c.click(f.EditY);
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "", "", "-> x", ""}));
         // The enter rule of y still ran, after the failed exit rule.
         QVERIFY(f.RadioButton2->isChecked());
@@ -558,10 +559,10 @@ private slots:
         c.key(Qt::Key_Alt); // keyboard walk of the menu bar
         c.key(Qt::Key_Escape);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.EnterText, QString());
         c.click(f.EditY);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
     }
 
     void editMenuRunsNoRule() {
@@ -576,7 +577,7 @@ private slots:
         f.Edit1->hide();
         QCOMPARE(f.EditX->text(), QStringLiteral("57"));
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         c.click(f.EditY);
         QCOMPARE(c.column(1), (QStringList{"     1", "57", "", "-> x", ""}));
     }
@@ -592,8 +593,8 @@ private slots:
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.EnterText, QString());
         c.keys(QStringLiteral("6"));
         c.click(f.EditY);
         QCOMPARE(c.column(1), (QStringList{"     1", "56", "", "-> x", ""}));
@@ -613,10 +614,10 @@ private slots:
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(focusName(), QStringLiteral("EditY"));
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         QVERIFY(f.RadioButton2->isChecked());
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
         press(c, "8");
         QCOMPARE(f.EditY->text(), QStringLiteral("8"));
     }
@@ -679,7 +680,7 @@ private slots:
         c.click(f.SinXButton);
         c.click(f.TransfXPanel); // the panel's background
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
     }
 
     // ---- The real error box ----
@@ -710,7 +711,7 @@ private slots:
         QCOMPARE(boxes.shown,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
         QVERIFY(boxes.wasModalAndActive);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         // The press is dropped: the button is not left drawn pressed, and
         // the release, wherever it comes, clicks nothing.
@@ -719,7 +720,7 @@ private slots:
             windowRelease(f.PlusButton);
         QVERIFY(!f.PlusButton->isDown());
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.ResultMemo->text(), QString());
         // The window answers as before.
         windowPress(f.Button1);
@@ -734,7 +735,7 @@ private slots:
     void tabOrder() {
         Calculator c;
         TForm1& f = c.form();
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             w->setEnabled(true);
         const QStringList order = {
             "ResultMemo",    "MoveToXButton",   "MoveToYButton",
@@ -852,7 +853,7 @@ private slots:
         c.key(Qt::Key_Return);
         QCOMPARE(f.EditY->text(), QStringLiteral("1.4142135623731"));
         QStringList actions;
-        for (int n = 1; n <= f.StepCount; ++n)
+        for (int n = 1; n <= c.unit.StepCount; ++n)
             actions << c.cell(n, 3);
         QCOMPARE(actions, (QStringList{"-> x", "-> y", "x+y", "sqrt(y)"}));
     }

@@ -9,7 +9,10 @@
 #pragma once
 
 #include "core/tform1.h"
+#include "tform1_probe.h"
 #include "toolkit/message_box.h"
+#include "window/control_set.h"
+#include "window/rules.h"
 
 #include <QStringList>
 #include <QTest>
@@ -35,6 +38,10 @@ public:
 // no rule ever turns one of them off.
 std::vector<QWidget*> neverDisabled(TForm1& f);
 
+// The controls of a set (window/rules.h names the button groups), in the
+// order of the control table.
+std::vector<QWidget*> widgetsOf(TForm1& f, const ControlSet& set);
+
 class Calculator {
 public:
     Calculator();
@@ -45,6 +52,14 @@ public:
     TForm1& form() { return *form_; }
     TForm1* operator->() { return form_.get(); }
     RecordingMessages boxes;
+
+private:
+    MessageSink* previous_ = nullptr;
+    std::unique_ptr<TForm1> form_;
+
+public:
+    // Inside the window: the unit variables and the helpers.
+    TForm1Probe unit;
 
     // A mouse click at the control's centre: the control takes the focus
     // on the press, as with a real mouse, and a button runs its handler.
@@ -60,10 +75,6 @@ public:
     // Shortcuts for the tracking table.
     QString cell(int column, int row) { return form_->Table->cell(column, row); }
     QStringList column(int n); // rows 0 to 4 of a column
-
-private:
-    std::unique_ptr<TForm1> form_;
-    MessageSink* previous_ = nullptr;
 };
 
 } // namespace vantorel::testing

@@ -86,7 +86,7 @@ inline void runClick() {
         c.click(f.RadioButton2);
     QCOMPARE(f.RadioButton1->isChecked(), click.target == 'x');
     c.boxes.clear();
-    const int before = f.StepCount;
+    const int before = c.unit.StepCount;
 
     auto* button = f.findChild<TButton*>(QString::fromLatin1(click.button));
     QVERIFY2(button != nullptr, click.button);
@@ -97,13 +97,13 @@ inline void runClick() {
     QCOMPARE(f.EditY->text(), QString::fromUtf8(click.newY ? click.newY : click.y));
     QCOMPARE(c.boxes.messages, shown(click.message));
     QCOMPARE(c.boxes.errors, shown(click.error));
-    QCOMPARE(f.StepCount - before, click.steps);
+    QCOMPARE(c.unit.StepCount - before, click.steps);
     QCOMPARE(c.cell(before + 1, 3), QString::fromUtf8(click.action));
-    QCOMPARE(f.GonioUsed, click.gonioUsed);
+    QCOMPARE(c.unit.GonioUsed, click.gonioUsed);
     // Exactly: QCOMPARE would let doubles differ in their last digits.
     if (click.workValue)
-        QVERIFY2(f.WorkValue == *click.workValue,
-                 qPrintable(QString::number(f.WorkValue, 'g', 17)));
+        QVERIFY2(c.unit.WorkValue == *click.workValue,
+                 qPrintable(QString::number(c.unit.WorkValue, 'g', 17)));
 }
 
 // ---- Sweeps against reference tables ----
@@ -196,7 +196,7 @@ inline void sweepOne(Calculator& c, TButton* button, const Reference& row,
                      SweepTally& tally) {
     TForm1& f = c.form();
     // Keep the table short: a long run of columns only slows the window.
-    if (f.StepCount >= 200)
+    if (c.unit.StepCount >= 200)
         c.click(f.ClrTableButton);
     f.EditX->SetText(QString::fromStdString(argument));
     c.boxes.clear();
@@ -220,10 +220,10 @@ inline void sweepOne(Calculator& c, TButton* button, const Reference& row,
             tally.faults << where;
         return;
     }
-    if (text != QString::fromStdString(generalText(f.WorkValue, U'.')))
+    if (text != QString::fromStdString(generalText(c.unit.WorkValue, U'.')))
         tally.faults << where + QStringLiteral(" is not the text of WorkValue");
-    const long double ulps = ulpsOff(f.WorkValue, hi, lo);
-    if (f.WorkValue != hi)
+    const long double ulps = ulpsOff(c.unit.WorkValue, hi, lo);
+    if (c.unit.WorkValue != hi)
         ++tally.notNearest;
     if (ulps > tally.worstUlps)
         tally.worstUlps = ulps;

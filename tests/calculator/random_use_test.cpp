@@ -119,8 +119,7 @@ private slots:
         QString violation;
         auto checkExchange = [&] {
             ++changeRules;
-            const bool usable =
-                TForm1::IsUsable(f.EditX->text()) || TForm1::IsUsable(f.EditY->text());
+            const bool usable = isUsable(f.EditX->text()) || isUsable(f.EditY->text());
             if (f.Button14->isEnabled() != usable && violation.isEmpty())
                 violation = QStringLiteral("Button14 %1 with x '%2', y '%3'")
                                 .arg(f.Button14->isEnabled())
@@ -232,7 +231,7 @@ private slots:
 
             const QString where = QStringLiteral("event %1").arg(event);
             QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
-            QCOMPARE(f.Table->colCount(), std::max(f.StepCount, 1) + 1);
+            QCOMPARE(f.Table->colCount(), std::max(c.unit.StepCount, 1) + 1);
             QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(), qPrintable(where));
             QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
                      qPrintable(where));
@@ -248,7 +247,7 @@ private slots:
               "steps in the table",
               kEvents, clicks, typed, pasted, brokenPastes, longPastes, moves, changeRules,
               static_cast<long long>(c.boxes.messages.size()),
-              static_cast<long long>(c.boxes.errors.size()), f.StepCount);
+              static_cast<long long>(c.boxes.errors.size()), c.unit.StepCount);
         QVERIFY(changeRules > 100);
         QVERIFY(brokenPastes > 0);
         QVERIFY(longPastes > 0);

@@ -29,16 +29,16 @@ ControlSet setOf(std::initializer_list<const char*> names) {
     return set;
 }
 
+ControlSet setOf(const QStringList& names) {
+    ControlSet set;
+    for (const QString& name : names)
+        set.insert(idOf(qPrintable(name)));
+    return set;
+}
+
 QStringList namesOf(const ControlSet& set) {
     QStringList names;
     set.forEach([&](ControlId id) { names << QString::fromLatin1(kControls[id].name); });
-    return names;
-}
-
-QStringList namesOf(std::span<const ControlId> ids) {
-    QStringList names;
-    for (ControlId id : ids)
-        names << QString::fromLatin1(kControls[id].name);
     return names;
 }
 
@@ -141,8 +141,8 @@ private slots:
             "CoshXButton",   "TanhXButton", "nFactXButton",   "ArcSinXButton", "ArcCosXButton",
             "ArcTanXButton", "NormXbutton", "InvNormXbutton", "Button14",      "XComboBox",
             "Edit6"};
-        QCOMPARE(namesOf(disableGroup()), disable);
-        QCOMPARE(namesOf(enableGroup()), enable);
+        QCOMPARE(disableGroup(), setOf(disable));
+        QCOMPARE(enableGroup(), setOf(enable));
     }
 
     // The state after a change of a box, by case: the changed box's text

@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("-1,96000"));
         QVERIFY(c.boxes.messages.isEmpty());
         QVERIFY(c.boxes.errors.isEmpty());
-        QCOMPARE(f.StepCount, 4);
+        QCOMPARE(c.unit.StepCount, 4);
         QCOMPARE(decimalSeparator(), U',');
     }
 
@@ -378,7 +378,7 @@ private slots:
             c.click(f.RadioButton2);
         auto enabledStates = [&f] {
             QList<bool> states;
-            for (QWidget* w : f.disableGroup())
+            for (QWidget* w : widgetsOf(f, disableGroup()))
                 states << w->isEnabled();
             return states;
         };
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{onX ? "The value of X is not a valid real"
                                                    : "The value of Y is not a valid real"});
         QCOMPARE(enabledStates(), before);
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(box->text(), QStringLiteral("1.2.3"));
         if (onX) {
             // Whereas the operand check of x turns the x buttons off.
@@ -426,7 +426,7 @@ private slots:
         QStringList problems;
         auto check = [&](TButton* button, const std::string& operand, long double result,
                          int line) {
-            if (f.StepCount >= 200)
+            if (c.unit.StepCount >= 200)
                 c.click(f.ClrTableButton);
             f.EditX->SetText(QString::fromStdString(operand));
             c.click(button);

@@ -15,6 +15,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsOf;
 
 namespace {} // namespace
 
@@ -26,9 +27,9 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         QCOMPARE(f.windowTitle(), QStringLiteral("Vantorel calculator"));
-        QCOMPARE(f.disableGroup().size(), std::size_t(36));
-        QCOMPARE(f.enableGroup().size(), std::size_t(26));
-        for (QWidget* w : f.disableGroup())
+        QCOMPARE(widgetsOf(f, disableGroup()).size(), std::size_t(36));
+        QCOMPARE(widgetsOf(f, enableGroup()).size(), std::size_t(26));
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget* w : vantorel::testing::neverDisabled(f))
             QVERIFY(w->isEnabled());
@@ -42,8 +43,8 @@ private slots:
         QVERIFY(!f.ScRadioButton->isChecked());
         QCOMPARE(f.XComboBox->ItemIndex(), 0);
         QCOMPARE(f.XComboBox->currentText(), QStringLiteral("radian"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.GonioUsed, false);
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.GonioUsed, false);
         QVERIFY(f.ResultMemo->hasFocus());
         // The pictures are hidden and not even loaded.
         for (TImage* p :
@@ -143,29 +144,29 @@ private slots:
     void buttonGroups() {
         Calculator c;
         TForm1& f = c.form();
-        f.DisableXbuttons();
-        f.EnableXbuttons();
+        c.unit.DisableXbuttons();
+        c.unit.EnableXbuttons();
         const std::vector<QWidget*> onlyDisabled = {
             f.PlusButton,    f.MinusButton,   f.MultiplyButton,   f.DivideButton, f.XtoPowerYButton,
             f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton, f.StoToXbutton, f.StoToYbutton};
         for (QWidget* w : onlyDisabled)
             QVERIFY(!w->isEnabled());
-        for (QWidget* w : f.enableGroup())
+        for (QWidget* w : widgetsOf(f, enableGroup()))
             QVERIFY(w->isEnabled());
         // The difference of the two lists is exactly these ten.
         int difference = 0;
-        for (QWidget* w : f.disableGroup())
-            if (std::find(f.enableGroup().begin(), f.enableGroup().end(), w) ==
-                f.enableGroup().end())
+        const std::vector<QWidget*> enable = widgetsOf(f, enableGroup());
+        for (QWidget* w : widgetsOf(f, disableGroup()))
+            if (std::find(enable.begin(), enable.end(), w) == enable.end())
                 ++difference;
         QCOMPARE(difference, 10);
         // Twice in a row is the same as once.
-        f.EnableXbuttons();
+        c.unit.EnableXbuttons();
         for (QWidget* w : onlyDisabled)
             QVERIFY(!w->isEnabled());
-        f.DisableXbuttons();
-        f.DisableXbuttons();
-        for (QWidget* w : f.disableGroup())
+        c.unit.DisableXbuttons();
+        c.unit.DisableXbuttons();
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY(!w->isEnabled());
         QVERIFY(f.PiXButton->isEnabled());
     }
@@ -209,9 +210,9 @@ private slots:
             Calculator c;
             setDecimalSeparator(separator);
             if (converts) {
-                QCOMPARE(c->StringToFloat(text), value);
+                QCOMPARE(c.unit.StringToFloat(text), value);
             } else {
-                QVERIFY_THROWS_EXCEPTION(EConvertError, c->StringToFloat(text));
+                QVERIFY_THROWS_EXCEPTION(EConvertError, c.unit.StringToFloat(text));
             }
             QVERIFY(decimalSeparator() == separator); // restored whatever happened
             setDecimalSeparator(U'.');
@@ -220,15 +221,15 @@ private slots:
 
     void overflowIsNotRetried() {
         Calculator c;
-        QVERIFY_THROWS_EXCEPTION(EOverflow, c->StringToFloat(QStringLiteral("1E400")));
+        QVERIFY_THROWS_EXCEPTION(EOverflow, c.unit.StringToFloat(QStringLiteral("1E400")));
         QVERIFY(decimalSeparator() == U'.');
     }
 
     void numbersShownWithLocaleSeparatorAfterFailure() {
         Calculator c;
         setDecimalSeparator(U',');
-        QVERIFY_THROWS_EXCEPTION(EConvertError, c->StringToFloat(QStringLiteral("1,000.5")));
-        QCOMPARE(c->FloatToText(2.5), QStringLiteral("2,5"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, c.unit.StringToFloat(QStringLiteral("1,000.5")));
+        QCOMPARE(c.unit.FloatToText(2.5), QStringLiteral("2,5"));
         setDecimalSeparator(U'.');
     }
 
@@ -238,25 +239,25 @@ private slots:
         f.ScRadioButton->setChecked(true); // everything of the enable group on
         QVERIFY(f.SinXButton->isEnabled());
         f.EditX->SetText(QStringLiteral("abc"));
-        f.WorkValue = 7;
-        f.CheckSingleX();
-        QVERIFY(f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 7.0);
+        c.unit.WorkValue = 7;
+        c.unit.CheckSingleX();
+        QVERIFY(c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 7.0);
         QCOMPARE(c.boxes.messages, QStringList{QStringLiteral("The value of X is not correct")});
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY(!w->isEnabled());
 
         f.EditX->SetText(QStringLiteral("2,5"));
         c.boxes.clear();
-        f.CheckSingleX();
-        QVERIFY(!f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 2.5);
+        c.unit.CheckSingleX();
+        QVERIFY(!c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 2.5);
         QVERIFY(c.boxes.messages.isEmpty());
 
         f.EditX->SetText(QStringLiteral("1E400")); // overflow fails the check too
-        f.CheckSingleX();
-        QVERIFY(f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 2.5);
+        c.unit.CheckSingleX();
+        QVERIFY(c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 2.5);
     }
 
     void checkSingleYLeavesButtons() {
@@ -264,16 +265,16 @@ private slots:
         TForm1& f = c.form();
         f.ScRadioButton->setChecked(true);
         f.EditY->SetText(QStringLiteral("abc"));
-        f.SecondInvalid = true;
+        c.unit.SecondInvalid = true;
         QList<bool> before;
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             before << w->isEnabled();
-        f.CheckSingleY();
-        QVERIFY(f.FirstInvalid);
-        QVERIFY(f.SecondInvalid); // left alone
+        c.unit.CheckSingleY();
+        QVERIFY(c.unit.FirstInvalid);
+        QVERIFY(c.unit.SecondInvalid); // left alone
         QCOMPARE(c.boxes.messages, QStringList{QStringLiteral("The value of Y is not correct")});
         QList<bool> after;
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             after << w->isEnabled();
         QCOMPARE(after, before);
     }
@@ -309,16 +310,16 @@ private slots:
         TForm1& f = c.form();
         f.EditX->SetText(x);
         f.EditY->SetText(y);
-        f.WorkValue = -1;
-        f.CheckDouble();
-        QCOMPARE(f.FirstInvalid, first);
-        QCOMPARE(f.SecondInvalid, second);
+        c.unit.WorkValue = -1;
+        c.unit.CheckDouble();
+        QCOMPARE(c.unit.FirstInvalid, first);
+        QCOMPARE(c.unit.SecondInvalid, second);
         QCOMPARE(c.boxes.messages, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(f.WorkValue, workValue);
+        QCOMPARE(c.unit.WorkValue, workValue);
         // The x check of a pair disables nothing.
         if (first)
             QVERIFY(f.PlusButton->isEnabled() || f.EditY->text().isEmpty() ||
-                    !TForm1::IsUsable(f.EditY->text()));
+                    !isUsable(f.EditY->text()));
     }
 
     void tableAtStart() {
@@ -341,15 +342,15 @@ private slots:
         f.ResultMemo->SetText(QStringLiteral("5"));
         const int widths[] = {133, 198, 263, 328, 393, 458, 523};
         for (int n = 1; n <= 12; ++n) {
-            f.WriteAction(QStringLiteral("a%1").arg(n));
-            f.AdjustTable();
-            QCOMPARE(f.StepCount, n);
+            c.unit.WriteAction(QStringLiteral("a%1").arg(n));
+            c.unit.AdjustTable();
+            QCOMPARE(c.unit.StepCount, n);
             QCOMPARE(f.Table->colCount(), n + 1);
             QCOMPARE(f.Table->width(), widths[std::min(n, 7) - 1]);
             QCOMPARE(f.Table->height(), n >= 8 ? 126 : 108);
             QCOMPARE(c.column(n), (QStringList{QStringLiteral("     %1").arg(n), "2", "3",
                                                QStringLiteral("a%1").arg(n), "5"}));
-            QCOMPARE(f.StepText, QString::number(n));
+            QCOMPARE(c.unit.StepText, QString::number(n));
         }
         // The header column is never touched.
         QCOMPARE(c.column(0), (QStringList{"Step", "  x", "  y", "Action", "Result (z)"}));
@@ -358,13 +359,13 @@ private slots:
     void actionLabelWaitsBeyondTheLastColumn() {
         Calculator c;
         TForm1& f = c.form();
-        f.WriteAction(QStringLiteral("degree"));
+        c.unit.WriteAction(QStringLiteral("degree"));
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(c.cell(1, 3), QStringLiteral("degree"));
-        f.AdjustTable();
-        f.WriteAction(QStringLiteral("later"));
+        c.unit.AdjustTable();
+        c.unit.WriteAction(QStringLiteral("later"));
         QCOMPARE(f.Table->colCount(), 2); // kept, not shown yet
-        f.AdjustTable();
+        c.unit.AdjustTable();
         QCOMPARE(c.cell(2, 3), QStringLiteral("later"));
     }
 
@@ -374,12 +375,12 @@ private slots:
         f.EditX->SetText(QStringLiteral("7"));
         f.ResultMemo->SetText(QStringLiteral("9"));
         for (int n = 1; n <= 10; ++n) {
-            f.WriteAction(QStringLiteral("s"));
-            f.AdjustTable();
+            c.unit.WriteAction(QStringLiteral("s"));
+            c.unit.AdjustTable();
         }
         f.EditY->SetText(QStringLiteral("4"));
         f.ClrTableButtonClick();
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(f.Table->width(), 133);
         QCOMPARE(f.Table->height(), 108);
@@ -392,9 +393,9 @@ private slots:
                 QVERIFY(c.cell(column, row).isEmpty());
         f.Table->setColCount(2);
         // The next step takes column 1 again.
-        f.WriteAction(QStringLiteral("next"));
-        f.AdjustTable();
-        QCOMPARE(f.StepCount, 1);
+        c.unit.WriteAction(QStringLiteral("next"));
+        c.unit.AdjustTable();
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "7", "4", "next", ""}));
     }
 
@@ -448,9 +449,9 @@ private slots:
         QFETCH(QString, point);
         QFETCH(QString, comma);
         Calculator c;
-        QCOMPARE(c->CellText(text), point);
+        QCOMPARE(c.unit.CellText(text), point);
         setDecimalSeparator(U',');
-        QCOMPARE(c->CellText(text), comma);
+        QCOMPARE(c.unit.CellText(text), comma);
         setDecimalSeparator(U'.');
     }
 
@@ -460,11 +461,11 @@ private slots:
         f.EditX->SetText(QStringLiteral("1"));
         f.EditY->SetText(QStringLiteral("abc"));
         f.ResultMemo->SetText(QStringLiteral("3"));
-        f.WriteAction(QStringLiteral("-> y"));
-        dispatch([&] { f.AdjustTable(); });
+        c.unit.WriteAction(QStringLiteral("-> y"));
+        dispatch([&] { c.unit.AdjustTable(); });
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(f.Table->width(), 133);
         // Numbered, x written, y and z not.
@@ -476,9 +477,9 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         f.EditX->SetText(QStringLiteral("1E400"));
-        dispatch([&] { f.AdjustTable(); });
+        dispatch([&] { c.unit.AdjustTable(); });
         QCOMPARE(c.boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
     }
 
     void faultInClearTableKeepsStepOne() {
@@ -488,11 +489,11 @@ private slots:
         dispatch([&] { f.ClrTableButtonClick(); });
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'failed' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         f.EditX->SetText(QStringLiteral("2"));
-        f.WriteAction(QStringLiteral("next"));
-        f.AdjustTable();
-        QCOMPARE(f.StepCount, 2);
+        c.unit.WriteAction(QStringLiteral("next"));
+        c.unit.AdjustTable();
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.cell(2, 3), QStringLiteral("next"));
     }
 

@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("failed"));
         QCOMPARE(c.boxes.messages, QStringList{kNegativeRoot});
         QCOMPARE(c.boxes.errors, QStringList{kFailedInTable});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // The column is counted and labelled; the fault stopped it at x.
         QCOMPARE(c.column(1), (QStringList{"     1", "", "", "sqrt(x)", ""}));
         // "failed" is a usable text: the button stays available.
@@ -202,9 +202,9 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.boxes.errors, QStringList{kFailedInTable});
         QCOMPARE(f.EditX->text(), QStringLiteral("failed"));
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.cell(2, 3), QString());
-        QVERIFY(f.WorkValue == -4.0);
+        QVERIFY(c.unit.WorkValue == -4.0);
         QVERIFY(!f.SqrtXButton->isEnabled());
         QVERIFY(!f.LogXButton->isEnabled());
     }
@@ -220,8 +220,8 @@ private slots:
         QCOMPARE(f.EditY->text(), QStringLiteral("3.14159265358979"));
         QCOMPARE(f.EditX->text(), QString());
         QVERIFY(c.boxes.messages.isEmpty());
-        QVERIFY(f.WorkValue == 3.14159265358979); // exactly
-        QVERIFY(f.WorkValue != std::numbers::pi);
+        QVERIFY(c.unit.WorkValue == 3.14159265358979); // exactly
+        QVERIFY(c.unit.WorkValue != std::numbers::pi);
         QCOMPARE(c.column(1), (QStringList{"     1", "", "3.14159265358979", "y=pi", ""}));
     }
 
@@ -402,8 +402,8 @@ private slots:
         c.click(f.findChild<TButton*>(button));
         QVERIFY(c.boxes.messages.isEmpty());
         QVERIFY(c.boxes.errors.isEmpty());
-        QCOMPARE(f.StepCount, 1);
-        const double shown = f.StringToFloat(f.EditX->text());
+        QCOMPARE(c.unit.StepCount, 1);
+        const double shown = c.unit.StringToFloat(f.EditX->text());
         QVERIFY2(std::fabs(shown) >= low && std::fabs(shown) < high, qPrintable(f.EditX->text()));
         QCOMPARE(f.EditX->text(), QString::fromStdString(generalText(reference, U'.')));
     }
@@ -458,11 +458,11 @@ private slots:
         f.EditX->SetText(x);
         if (!button.isEmpty())
             c.click(f.findChild<TButton*>(button));
-        QCOMPARE(f.GonioUsed, reminds);
+        QCOMPARE(c.unit.GonioUsed, reminds);
         c.boxes.clear();
         f.XComboBox->setCurrentIndex(1);
         QCOMPARE(c.boxes.messages, reminds ? QStringList{kRenew} : QStringList{});
-        QVERIFY(!f.GonioUsed);
+        QVERIFY(!c.unit.GonioUsed);
         // A second change right after: nothing to remind of.
         c.boxes.clear();
         f.XComboBox->setCurrentIndex(2);
@@ -480,7 +480,7 @@ private slots:
         f.EditX->SetText(QStringLiteral("30"));
         f.XComboBox->setCurrentIndex(1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("degree"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.Table->colCount(), 2);
         c.click(f.SinXButton);
         QCOMPARE(f.EditX->text(), QStringLiteral("0.5"));
@@ -500,7 +500,7 @@ private slots:
         c.click(f.CosXButton); // fails its check: the step shows the unit
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.column(2), (QStringList{"     2", "", "", "degree", ""}));
-        QVERIFY(f.GonioUsed);
+        QVERIFY(c.unit.GonioUsed);
         // The values stay as they are: a change of unit converts nothing.
         f.EditX->SetText(QStringLiteral("1"));
         c.click(f.ArcSinXButton);

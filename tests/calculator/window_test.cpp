@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(f.Table->rowHeight(0), 21);
         // Many columns scroll; the header column stays in place.
         for (int i = 0; i < 20; ++i)
-            f.AdjustTable();
+            c.unit.AdjustTable();
         QTest::qWait(1);
         QVERIFY(f.Table->horizontalScrollBar()->maximum() > 0);
         f.Table->horizontalScrollBar()->setValue(f.Table->horizontalScrollBar()->maximum());
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(f.Flower3Image->pixmap().size(), QSize(102, 81));
         QCOMPARE(f.Image1->pixmap().size(), QSize(120, 84));
         QCOMPARE(f.Image3->pixmap().size(), QSize(120, 107));
-        QCOMPARE(f.StepCount, 0); // no step, no other change
+        QCOMPARE(c.unit.StepCount, 0); // no step, no other change
         c.click(f.FlowersButton);
         QCOMPARE(f.FlowersButton->text(), QStringLiteral("Flowers"));
         for (TImage* p : pictures)
@@ -372,7 +372,7 @@ private slots:
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.FlowersButton);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         QCOMPARE(f.FlowersButton->text(), QStringLiteral("No flowers"));
     }
