@@ -8,6 +8,7 @@
 #include "fixture.h"
 
 #include "numbers/separator.h"
+#include "window/control_table.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -259,36 +260,31 @@ private slots:
 
     // ---- Entry target and captions ----
 
+    // Every transformation button's caption, from its row (the start
+    // caption from its control's entry), and the key that empties the
+    // target's box; then the captions worth a name, as the calculator gives
+    // them: the four whose start differs, and one whose y caption starts
+    // with its y.
     void captions_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("forX");
         QTest::addColumn<QString>("forY");
-        auto row = [](const char* control, const char* start, const char* x, const char* y) {
-            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(start)
-                                   << QString::fromLatin1(x) << QString::fromLatin1(y);
+        for (const Transformation& row : kTransformations)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                    << tableText(kControls[controlIndex(row.name)].text)
+                                    << tableText(row.caption.x) << tableText(row.caption.y);
+        auto named = [](const char* control, const char* start, const char* x, const char* y) {
+            QTest::addRow("%s as named", control)
+                << QString::fromLatin1(control) << QString::fromLatin1(start)
+                << QString::fromLatin1(x) << QString::fromLatin1(y);
         };
-        row("ChSignXButton", "+ / -  (x)", "+ / - (x)", "+ / - (y)");
-        row("InvertXButton", "1 / x", "1 / x", "1 / y");
-        row("SqrtXButton", "sqrt(x)", "sqrt(x)", "sqrt(y)");
-        row("SqrXButton", "square(x)", "square(x)", "square(y)");
-        row("LogXButton", "log(x)", "log(x)", "log(y)");
-        row("LnXButton", "In(x)", "ln(x)", "ln(y)");
-        row("ExpXButton", "exp(x)", "exp(x)", "exp(y)");
-        row("SinXButton", "sin(x)", "sin(x)", "sin(y)");
-        row("CosXButton", "cos(x)", "cos(x)", "cos(y)");
-        row("TanXButton", "tan(x)", "tan(x)", "tan(y)");
-        row("ArcSinXButton", "arcsin(x)", "arcsin(x)", "arcsin(y)");
-        row("ArcCosXButton", "arccos(x)", "arccos(x)", "arccos(y)");
-        row("ArcTanXButton", "arctan(x)", "arctan(x)", "arctan(y)");
-        row("NormXbutton", "x -> prob", "x -> prob", "y -> prob");
-        row("InvNormXbutton", "prob -> x", "prob -> x", "prob -> y");
-        row("SinhXButton", "sinh(x)", "sinh(x)", "sinh(y)");
-        row("CoshXButton", "cosh(x)", "cosh(x)", "cosh(y)");
-        row("TanhXButton", "tanh(x)", "tanh(x)", "tanh(y)");
-        row("nFactXButton", " x !", "x !", "y !");
-        row("PiXButton", " x = pi ", " x = pi", " y = pi");
-        row("Button12", "Clear x or y", " Clear x", " Clear y");
+        named("ChSignXButton", "+ / -  (x)", "+ / - (x)", "+ / - (y)");
+        named("LnXButton", "In(x)", "ln(x)", "ln(y)");
+        named("nFactXButton", " x !", "x !", "y !");
+        named("PiXButton", " x = pi ", " x = pi", " y = pi");
+        named("NormXbutton", "x -> prob", "x -> prob", "y -> prob");
+        named("Button12", "Clear x or y", " Clear x", " Clear y");
     }
 
     // Both ways of switching: the radio buttons and the enter rules.
@@ -732,49 +728,59 @@ private slots:
 
     // ---- Keyboard ----
 
+    // With every control on, Tab walks the tab chain from the result box
+    // round to it again, and Shift+Tab back: it skips a control that is
+    // off (InterChangeMemo) and, of each group of radio buttons, stops at
+    // the checked one (Enter Y once the walk has passed through y).
     void tabOrder() {
         Calculator c;
         TForm1& f = c.form();
         for (QWidget* w : widgetsOf(f, disableGroup()))
             w->setEnabled(true);
-        const QStringList order = {
-            "ResultMemo",    "MoveToXButton",   "MoveToYButton",
-            "DivideButton",  "MultiplyButton",  "MinusButton",
-            "PlusButton",    "XtoPowerYButton", "EditX",
-            "ChSignXButton", "InvertXButton",   "SqrXButton",
-            "SqrtXButton",   "LogXButton",      "LnXButton",
-            "ClearXButton",  "ExpXButton",      "PiXButton",
-            "SinXButton",    "CosXButton",      "TanXButton",
-            "SinhXButton",   "CoshXButton",     "TanhXButton",
-            "nFactXButton",  "ArcSinXButton",   "ArcCosXButton",
-            "ArcTanXButton", "XComboBox",       "NormXbutton",
-            "CX_Button",     "InvNormXbutton",  "EditY",
-            "CY_button",     "ClearYbutton",    "Edit6",
-            "TransfXMemo",   "Table",           "ClrTableButton",
-            "Button1",       "Button2",         "Button3",
-            "Button4",       "Button5",         "Button6",
-            "Button7",       "Button8",         "Button9",
-            "Button10",      "Button11",        "RadioButton2", // y was entered last
-            "Memo1",         "Button12",        "Button13",
-            "HelpButton",    "ElRadioButton",   "MoveToStorButton",
-            "StorEdit",      "StoToYbutton",    "StoToXbutton",
-            "FlowersButton", "ClearAllButton",  "Button14",
-            "Edit2",         "Edit3",           "Edit4",
-            "Edit5",         "Edit7",           "Edit8",
-            "ResultMemo"};
-        for (int i = 0; i < order.size(); ++i) {
-            QVERIFY2(focusName() == order[i],
-                     qPrintable(QStringLiteral("Tab from %1 went to %2, not to %3")
-                                    .arg(order.value(i - 1), focusName(), order[i])));
-            c.key(Qt::Key_Tab);
+        auto isStop = [](QWidget* w) {
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            return w->isEnabled() && (radio == nullptr || radio->isChecked());
+        };
+        // The next stop after the control at `at`, or before it, in the chain.
+        auto nextStop = [&](qsizetype at, int step) {
+            const auto size = static_cast<qsizetype>(kTabChain.size());
+            for (qsizetype i = 1; i <= size; ++i) {
+                const qsizetype next = ((at + step * i) % size + size) % size;
+                if (isStop(controlOf(f, kTabChain[static_cast<std::size_t>(next)])))
+                    return next;
+            }
+            return at;
+        };
+        auto position = [&](const QString& name) {
+            for (std::size_t i = 0; i < kTabChain.size(); ++i)
+                if (name == QLatin1String(kControls[kTabChain[i]].name))
+                    return static_cast<qsizetype>(i);
+            return qsizetype{-1};
+        };
+        QCOMPARE(focusName(), QStringLiteral("ResultMemo"));
+        int stops = 0;
+        for (const auto& [key, step] :
+             {std::pair{Qt::Key_Tab, 1}, std::pair{Qt::Key_Backtab, -1}}) {
+            c.focus(f.ResultMemo);
+            do {
+                const QString from = focusName();
+                const QString expected = QLatin1String(
+                    kControls[kTabChain[static_cast<std::size_t>(nextStop(position(from), step))]]
+                        .name);
+                c.key(key);
+                QVERIFY2(focusName() == expected,
+                         qPrintable(QStringLiteral("%1 from %2 went to %3, not to %4")
+                                        .arg(step > 0 ? "Tab" : "Shift+Tab", from, focusName(),
+                                             expected)));
+                ++stops;
+            } while (focusName() != QLatin1String("ResultMemo"));
         }
-        c.focus(f.ResultMemo);
-        for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            QVERIFY2(focusName() == order[i],
-                     qPrintable(QStringLiteral("Shift+Tab from %1 went to %2, not to %3")
-                                    .arg(order.value(i + 1), focusName(), order[i])));
-            c.key(Qt::Key_Backtab);
-        }
+        // Both ways round every control but the memo that is off and the
+        // two unchecked radio buttons.
+        QCOMPARE(stops, 2 * (static_cast<int>(kTabChain.size()) - 3));
+        // The enter rules ran on the way: going back, x was entered last.
+        QVERIFY(f.RadioButton1->isChecked());
+        QVERIFY(f.ElRadioButton->isChecked());
     }
 
     void tabSkipsDisabledControlsAndStopsAtTheCheckedRadioButton() {

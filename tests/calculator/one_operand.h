@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 
+#include "core/transformation_table.h"
 #include "numbers/number_text.h"
 
 #include <QMetaType>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,6 +251,24 @@ inline SweepTally sweepFunction(Calculator& c, const std::vector<Reference>& row
     const char* const unitNames[] = {"", " radian", " degree", " grad"};
     qInfo().noquote() << tally.summary(QString::fromLatin1(name) + unitNames[unit + 1]);
     return tally;
+}
+
+// The name of a transformation in the reference tables: its label for x
+// without "(x)", with "arc" shortened to "a" (sin, asin, exp, ln, ...).
+inline std::string referenceName(const Transformation& row) {
+    QString name = tableText(row.label.x);
+    name.remove(QStringLiteral("(x)"));
+    if (name.startsWith(QStringLiteral("arc")))
+        name.replace(0, 3, QStringLiteral("a"));
+    return name.toStdString();
+}
+
+// The functions that a reference table holds, by their first word.
+inline std::set<std::string> functionsOf(const std::vector<Reference>& rows) {
+    std::set<std::string> names;
+    for (const auto& row : rows)
+        names.insert(row.words.at(0));
+    return names;
 }
 
 } // namespace vantorel::testing

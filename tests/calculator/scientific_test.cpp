@@ -397,22 +397,28 @@ private slots:
         }
     }
 
-    // Exponential, logarithms and hyperbolic functions (radian) through the
-    // window against values worked out in 320-bit arithmetic.
+    // Every transformation that the reference table of exponential,
+    // logarithms and hyperbolic functions holds, through the window in
+    // radian, against values worked out in 320-bit arithmetic; every
+    // function of the table has its transformation.
     void matchesHighPrecisionReference() {
         const auto rows = readReferences(VANTOREL_UNARY_REFERENCE);
-        const std::pair<const char*, const char*> functions[] = {
-            {"exp", "ExpXButton"},   {"ln", "LnXButton"},     {"log", "LogXButton"},
-            {"sinh", "SinhXButton"}, {"cosh", "CoshXButton"}, {"tanh", "TanhXButton"}};
+        const std::set<std::string> functions = functionsOf(rows);
         Calculator c;
         c.click(c->ScRadioButton);
         QStringList problems;
-        for (const auto& [name, button] : functions) {
-            const auto tally = sweepFunction(c, rows, name, button);
-            QVERIFY2(tally.cases > 200, name);
+        std::set<std::string> swept;
+        for (const Transformation& row : kTransformations) {
+            const std::string name = referenceName(row);
+            if (!functions.contains(name))
+                continue;
+            const auto tally = sweepFunction(c, rows, name.c_str(), row.name);
+            QVERIFY2(tally.cases > 200, row.name);
+            swept.insert(name);
             // Every text is that of the correctly rounded result.
             problems << tally.faults << tally.differences;
         }
+        QVERIFY(swept == functions);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

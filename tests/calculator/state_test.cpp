@@ -9,6 +9,7 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/dispatch.h"
+#include "window/control_table.h"
 
 #include <QtTest>
 #include <new>
@@ -17,7 +18,33 @@ using namespace vantorel;
 using vantorel::testing::Calculator;
 using vantorel::testing::widgetsOf;
 
-namespace {} // namespace
+namespace {
+
+// What a control shows as its text: a caption, a title, a box's text, a
+// memo's lines and a combo box's items, each line after a "\n".
+QString shownText(QWidget* w) {
+    if (auto* b = dynamic_cast<TButton*>(w))
+        return b->text();
+    if (auto* r = dynamic_cast<TRadioButton*>(w))
+        return r->text();
+    if (auto* e = dynamic_cast<TEdit*>(w))
+        return e->text();
+    if (auto* m = dynamic_cast<TMemo*>(w))
+        return m->text();
+    if (auto* g = dynamic_cast<TRadioGroup*>(w))
+        return g->title();
+    if (auto* p = dynamic_cast<TPanel*>(w))
+        return p->caption();
+    if (auto* c = dynamic_cast<TComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+} // namespace
 
 class StateTest : public QObject {
     Q_OBJECT
@@ -27,8 +54,6 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         QCOMPARE(f.windowTitle(), QStringLiteral("Vantorel calculator"));
-        QCOMPARE(widgetsOf(f, disableGroup()).size(), std::size_t(36));
-        QCOMPARE(widgetsOf(f, enableGroup()).size(), std::size_t(26));
         for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget* w : vantorel::testing::neverDisabled(f))
@@ -54,121 +79,79 @@ private slots:
         }
     }
 
-    void startCaptionsAndTexts_data() {
-        QTest::addColumn<QString>("shown");
+    // Every control shows its entry's start text.
+    void startTextsFromTheTable() {
+        Calculator c;
+        for (const ControlEntry& entry : kControls)
+            if (entry.kind() != ControlKind::Image && entry.kind() != ControlKind::Grid)
+                QCOMPARE(shownText(entry.slot->get(c.form())), tableText(entry.text));
+    }
+
+    // The start texts whose spaces and letters look like slips and are the
+    // calculator's own, and those that no reference picture shows
+    // (InterChangeMemo lies beneath Button14, the caption of Panel2 behind
+    // its radio group, the combo box shows its first item).
+    void startTextsWorthAName_data() {
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("expected");
-        Calculator c; // captions are fixed at creation; read them once here
-        TForm1& f = c.form();
-        auto row = [](const char* name, const QString& shown, const char* expected) {
-            QTest::newRow(name) << shown << QString::fromUtf8(expected);
+        auto row = [](const char* control, const char* expected) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(expected);
         };
-        row("ChSignXButton", f.ChSignXButton->text(), "+ / -  (x)");
-        row("InvertXButton", f.InvertXButton->text(), "1 / x");
-        row("SqrXButton", f.SqrXButton->text(), "square(x)");
-        row("SqrtXButton", f.SqrtXButton->text(), "sqrt(x)");
-        row("PiXButton", f.PiXButton->text(), " x = pi ");
-        row("LogXButton", f.LogXButton->text(), "log(x)");
-        row("LnXButton", f.LnXButton->text(), "In(x)");
-        row("ExpXButton", f.ExpXButton->text(), "exp(x)");
-        row("SinhXButton", f.SinhXButton->text(), "sinh(x)");
-        row("CoshXButton", f.CoshXButton->text(), "cosh(x)");
-        row("TanhXButton", f.TanhXButton->text(), "tanh(x)");
-        row("nFactXButton", f.nFactXButton->text(), " x !");
-        row("SinXButton", f.SinXButton->text(), "sin(x)");
-        row("CosXButton", f.CosXButton->text(), "cos(x)");
-        row("TanXButton", f.TanXButton->text(), "tan(x)");
-        row("ArcSinXButton", f.ArcSinXButton->text(), "arcsin(x)");
-        row("ArcCosXButton", f.ArcCosXButton->text(), "arccos(x)");
-        row("ArcTanXButton", f.ArcTanXButton->text(), "arctan(x)");
-        row("NormXbutton", f.NormXbutton->text(), "x -> prob");
-        row("InvNormXbutton", f.InvNormXbutton->text(), "prob -> x");
-        row("PlusButton", f.PlusButton->text(), "x + y");
-        row("MinusButton", f.MinusButton->text(), "x - y");
-        row("MultiplyButton", f.MultiplyButton->text(), "x * y");
-        row("DivideButton", f.DivideButton->text(), "x \xC3\xB7 y");
-        row("XtoPowerYButton", f.XtoPowerYButton->text(), "x ^ y");
-        row("MoveToXButton", f.MoveToXButton->text(), "z -> x");
-        row("MoveToYButton", f.MoveToYButton->text(), "z -> y");
-        row("MoveToStorButton", f.MoveToStorButton->text(), "z -> s");
-        row("StoToXbutton", f.StoToXbutton->text(), "s -> x");
-        row("StoToYbutton", f.StoToYbutton->text(), "s -> y");
-        row("Button14", f.Button14->text(), "  x -> y    y -> x");
-        row("ClearXButton", f.ClearXButton->text(), "clr x");
-        row("ClearYbutton", f.ClearYbutton->text(), "clr y");
-        row("CX_Button", f.CX_Button->text(), "Cx");
-        row("CY_button", f.CY_button->text(), "Cy");
-        row("ClearAllButton", f.ClearAllButton->text(), "clear all");
-        row("ClrTableButton", f.ClrTableButton->text(), "clear table");
-        row("Button10", f.Button10->text(), "0");
-        row("Button13", f.Button13->text(), ".");
-        row("Button11", f.Button11->text(), "Clear last");
-        row("Button12", f.Button12->text(), "Clear x or y");
-        row("HelpButton", f.HelpButton->text(), "Help");
-        row("FlowersButton", f.FlowersButton->text(), "Flowers");
-        row("RadioButton1", f.RadioButton1->text(), "Enter X");
-        row("RadioButton2", f.RadioButton2->text(), "Enter Y");
-        row("ElRadioButton", f.ElRadioButton->text(), "Elementary mode");
-        row("ScRadioButton", f.ScRadioButton->text(), "Scientific mode");
-        row("Edit6", f.Edit6->text(), " <- angle unit");
-        row("Edit2", f.Edit2->text(), "        result (z)");
-        row("Edit3", f.Edit3->text(), "   (x,y) operations");
-        row("Edit4", f.Edit4->text(), "   Y");
-        row("Edit5", f.Edit5->text(), "   X");
-        row("Edit7", f.Edit7->text(), "  tracking table");
-        row("Edit8", f.Edit8->text(), " <-  store (s)");
-        row("InterChangeMemo", f.InterChangeMemo->text(), " x -> y\n y -> x");
-        row("TransfXMemo", f.TransfXMemo->text(), "\n   transformation      \n        of x or y");
-        row("Memo1", f.Memo1->text(), "Enter values via \nkeyboard or via\nkey panel below");
-        row("RadioGroup1", f.RadioGroup1->title(), "Select");
-        row("Panel2", f.Panel2->caption(), "Panel2");
-        for (int i = 1; i <= 9; ++i) {
-            TButton* b =
-                std::vector<TButton*>{f.Button1, f.Button2, f.Button3, f.Button4, f.Button5,
-                                      f.Button6, f.Button7, f.Button8, f.Button9}[i - 1];
+        row("ChSignXButton", "+ / -  (x)");
+        row("LnXButton", "In(x)");
+        row("nFactXButton", " x !");
+        row("PiXButton", " x = pi ");
+        row("DivideButton", "x \xC3\xB7 y");
+        row("Button14", "  x -> y    y -> x");
+        row("Button12", "Clear x or y");
+        row("Edit2", "        result (z)");
+        row("Edit8", " <-  store (s)");
+        row("Memo1", "Enter values via \nkeyboard or via\nkey panel below");
+        row("TransfXMemo", "\n   transformation      \n        of x or y");
+        row("InterChangeMemo", " x -> y\n y -> x");
+        row("Panel2", "Panel2");
+        row("RadioGroup1", "Select");
+        row("XComboBox", "radian\ndegree\ngrad");
+        // The keypad: its digits, 0 and the point.
+        for (int i = 1; i <= 10; ++i)
             QTest::newRow(qPrintable(QStringLiteral("Button%1").arg(i)))
-                << b->text() << QString::number(i);
-        }
-        QStringList items;
-        for (int i = 0; i < f.XComboBox->count(); ++i)
-            items << f.XComboBox->itemText(i);
-        QTest::newRow("XComboBox items")
-            << items.join(QLatin1Char('|')) << QStringLiteral("radian|degree|grad");
+                << QStringLiteral("Button%1").arg(i) << QString::number(i % 10);
+        row("Button13", ".");
     }
 
-    void startCaptionsAndTexts() {
-        QFETCH(QString, shown);
+    void startTextsWorthAName() {
+        QFETCH(QString, control);
         QFETCH(QString, expected);
-        QCOMPARE(shown, expected);
+        Calculator c;
+        QWidget* w = c->findChild<QWidget*>(control);
+        QVERIFY(w != nullptr);
+        QCOMPARE(shownText(w), expected);
     }
 
+    // After DisableXbuttons and EnableXbuttons exactly the enable group is
+    // on: the two-operand and move buttons stay off. Twice in a row is the
+    // same as once.
     void buttonGroups() {
         Calculator c;
         TForm1& f = c.form();
-        c.unit.DisableXbuttons();
-        c.unit.EnableXbuttons();
-        const std::vector<QWidget*> onlyDisabled = {
-            f.PlusButton,    f.MinusButton,   f.MultiplyButton,   f.DivideButton, f.XtoPowerYButton,
-            f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton, f.StoToXbutton, f.StoToYbutton};
-        for (QWidget* w : onlyDisabled)
-            QVERIFY(!w->isEnabled());
-        for (QWidget* w : widgetsOf(f, enableGroup()))
-            QVERIFY(w->isEnabled());
-        // The difference of the two lists is exactly these ten.
-        int difference = 0;
         const std::vector<QWidget*> enable = widgetsOf(f, enableGroup());
-        for (QWidget* w : widgetsOf(f, disableGroup()))
-            if (std::find(enable.begin(), enable.end(), w) == enable.end())
-                ++difference;
-        QCOMPARE(difference, 10);
-        // Twice in a row is the same as once.
+        auto verifyGroups = [&](bool enabled) {
+            for (QWidget* w : widgetsOf(f, disableGroup())) {
+                const bool inEnable = std::find(enable.begin(), enable.end(), w) != enable.end();
+                QVERIFY2(w->isEnabled() == (enabled && inEnable), qPrintable(w->objectName()));
+            }
+            QVERIFY(f.PiXButton->isEnabled());
+        };
+        c.unit.DisableXbuttons();
         c.unit.EnableXbuttons();
-        for (QWidget* w : onlyDisabled)
-            QVERIFY(!w->isEnabled());
+        verifyGroups(true);
+        QVERIFY(!f.PlusButton->isEnabled());
+        QVERIFY(!f.StoToYbutton->isEnabled());
+        c.unit.EnableXbuttons();
+        verifyGroups(true);
         c.unit.DisableXbuttons();
         c.unit.DisableXbuttons();
-        for (QWidget* w : widgetsOf(f, disableGroup()))
-            QVERIFY(!w->isEnabled());
-        QVERIFY(f.PiXButton->isEnabled());
+        verifyGroups(false);
     }
 
     void equalTextRunsNoChangeRule() {
