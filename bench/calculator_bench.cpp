@@ -10,6 +10,7 @@
 // it does before the user sees the step. Times are processor time of the
 // whole process, so that other load on the machine does not count.
 #include "core/tform1.h"
+#include "tform1_probe.h"
 #include "toolkit/message_box.h"
 
 #include <QApplication>
@@ -71,19 +72,21 @@ std::unique_ptr<TForm1> shownCalculator() {
 }
 
 void step(TForm1& form) {
-    form.WriteAction(QStringLiteral("x+y"));
-    form.AdjustTable();
+    TForm1Probe unit(form);
+    unit.WriteAction(QStringLiteral("x+y"));
+    unit.AdjustTable();
 }
 
 // Takes the last step column away again, untimed, so that every timed step
 // meets the same table.
 void undoStep(TForm1& form) {
-    form.StepCount -= 1;
-    form.Table->setColCount(form.StepCount + 1);
+    TForm1Probe unit(form);
+    unit.StepCount -= 1;
+    form.Table->setColCount(unit.StepCount + 1);
 }
 
 void growTo(TForm1& form, int columns) {
-    while (form.StepCount < columns)
+    while (TForm1Probe(form).StepCount < columns)
         step(form);
     QApplication::processEvents();
 }

@@ -9,6 +9,7 @@
 //            build/bench/bench/table_steps COLUMNS [STEPS] [--paint]
 // --paint lets the window lay out and paint after each step.
 #include "core/tform1.h"
+#include "tform1_probe.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,8 +22,9 @@ namespace {
 using namespace vantorel;
 
 void step(TForm1& form) {
-    form.WriteAction(QStringLiteral("x+y"));
-    form.AdjustTable();
+    TForm1Probe unit(form);
+    unit.WriteAction(QStringLiteral("x+y"));
+    unit.AdjustTable();
 }
 
 // Kept out of line: callgrind counts only what runs inside it.
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     form.EditX->SetText(QStringLiteral("2"));
     form.EditY->SetText(QStringLiteral("3"));
     form.ResultMemo->SetText(QStringLiteral("5"));
-    while (form.StepCount < columns)
+    while (TForm1Probe(form).StepCount < columns)
         step(form);
     QApplication::processEvents();
 

@@ -5,7 +5,6 @@
 // The calculator's start state and its two button groups.
 #include "core/tform1.h"
 
-#include "window/control_table.h"
 #include "window/rules.h"
 
 #include <QApplication>
@@ -24,14 +23,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     PlaceWindow();
     ConnectHandlers();
-
-    disableGroup_.reserve(vantorel::disableGroup().size());
-    for (ControlId id : vantorel::disableGroup())
-        disableGroup_.push_back(controlOf(*this, id));
-    enableGroup_.reserve(vantorel::enableGroup().size());
-    for (ControlId id : vantorel::enableGroup())
-        enableGroup_.push_back(controlOf(*this, id));
-
     FormCreate();
 }
 
@@ -54,17 +45,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::DisableXbuttons() {
-    for (QWidget* control : disableGroup_)
-        control->setEnabled(false);
+    SetEnabled({.off = disableGroup(), .on = {}});
 }
 
 void TForm1::EnableXbuttons() {
-    for (QWidget* control : enableGroup_)
-        control->setEnabled(true);
-}
-
-bool TForm1::IsUsable(const QString& text) {
-    return isUsable(text);
+    SetEnabled({.off = {}, .on = enableGroup()});
 }
 
 } // namespace vantorel

@@ -11,6 +11,11 @@
 // names of their controls and events; their bodies are split over files by
 // concern (core/ for the calculator, window/ for entry, availability and
 // layout).
+//
+// What the window offers is public: its controls, the handlers of their
+// events and where closing and help lead. The unit variables that the
+// handlers share and the helpers they call are its own; tests reach them
+// through TForm1Probe alone.
 #pragma once
 
 #include "toolkit/controls.h"
@@ -20,7 +25,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QMenu;
@@ -144,7 +148,99 @@ public:
     QAction* Paste = nullptr;
     QAction* Undo1 = nullptr;
 
-    // ---- State shared by the handlers ----
+    // ---- Handlers, named after their control and event; the control
+    // table wires them ----
+    // Tracking table.
+    void ClrTableButtonClick();
+
+    // Two-operand operations, moves and clearing.
+    void PlusButtonClick();
+    void MinusButtonClick();
+    void MultiplyButtonClick();
+    void DivideButtonClick();
+    void XtoPowerYButtonClick();
+    void InterChangeMemoClick();
+    void MoveToXButtonClick();
+    void MoveToYButtonClick();
+    void MoveToStorButtonClick();
+    void StoToXbuttonClick();
+    void StoToYbuttonClick();
+    void ClearXButtonClick();
+    void ClearYButtonClick();
+    void ClearAllButtonClick();
+    void ResultMemoChange();
+
+    // One-operand transformations: each runs its row of the transformation
+    // table, as a click on its button does.
+    void ChSignXButtonClick();
+    void InvertXButtonClick();
+    void SqrXButtonClick();
+    void SqrtXButtonClick();
+    void PiXButtonClick();
+    void LogXButtonClick();
+    void LnXButtonClick();
+    void ExpXButtonClick();
+    void SinhXButtonClick();
+    void CoshXButtonClick();
+    void TanhXButtonClick();
+    void nFactXButtonClick();
+    void SinXButtonClick();
+    void CosXButtonClick();
+    void TanXButtonClick();
+    void ArcSinXButtonClick();
+    void ArcCosXButtonClick();
+    void ArcTanXButtonClick();
+    void NormXbuttonClick();
+    void InvNormXbuttonClick();
+    void XComboBoxChange();
+
+    // Entry.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button13Click();
+    void Button11Click();
+    void Button12Click();
+    void CX_ButtonClick();
+    void CY_ButtonClick();
+    void RadioButton1Click();
+    void EditXEnter();
+    void EditYEnter();
+    void EditXExit();
+    void EditYExit();
+
+    // Availability and modes.
+    void EditXChange();
+    void EditYChange();
+    void ScRadioButtonClick();
+    void ElRadioButtonClick();
+
+    // Window.
+    void FlowersButtonClick();
+    void HelpButtonClick();
+
+    // Where closing the main window leads (the close window) and where the
+    // help button does (the help window); set by the program.
+    std::function<void()> OnCloseRequest;
+    std::function<void()> OnHelpRequest;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Tests and benchmarks look inside through this one door.
+    friend struct TForm1Probe;
+
+    // ---- The unit variables that the handlers share ----
     double WorkValue = 0;
     double AngleArg = 0;
     bool FirstInvalid = false;
@@ -159,8 +255,11 @@ public:
     void FormCreate();
     void DisableXbuttons();
     void EnableXbuttons();
-    const std::vector<QWidget*>& disableGroup() const { return disableGroup_; }
-    const std::vector<QWidget*>& enableGroup() const { return enableGroup_; }
+    // Applies what an availability rule decided (window/rules.h): the one
+    // way controls are turned off and on.
+    void SetEnabled(const Switches& switches);
+    // The calculator mode, as the mode radio buttons show it.
+    Mode CurrentMode() const;
 
     // ---- Numbers and checks ----
     // Reads an operand text with the current decimal separator, then with
@@ -183,100 +282,11 @@ public:
 
     // ---- Tracking table ----
     void AdjustTable();
-    void ClrTableButtonClick();
     void WriteAction(const QString& label); // the Action cell of the coming step
     QString CellText(const QString& text);  // a box text as the table shows it
 
-    // ---- Two-operand operations, moves and clearing ----
-    void PlusButtonClick();
-    void MinusButtonClick();
-    void MultiplyButtonClick();
-    void DivideButtonClick();
-    void XtoPowerYButtonClick();
-    void InterChangeMemoClick();
-    void MoveToXButtonClick();
-    void MoveToYButtonClick();
-    void MoveToStorButtonClick();
-    void StoToXbuttonClick();
-    void StoToYbuttonClick();
-    void ClearXButtonClick();
-    void ClearYButtonClick();
-    void ClearAllButtonClick();
-    void ResultMemoChange();
-
-    // ---- One-operand transformations ----
-    void ChSignXButtonClick();
-    void InvertXButtonClick();
-    void SqrXButtonClick();
-    void SqrtXButtonClick();
-    void PiXButtonClick();
-    void LogXButtonClick();
-    void LnXButtonClick();
-    void ExpXButtonClick();
-    void SinhXButtonClick();
-    void CoshXButtonClick();
-    void TanhXButtonClick();
-    void nFactXButtonClick();
-    void SinXButtonClick();
-    void CosXButtonClick();
-    void TanXButtonClick();
-    void ArcSinXButtonClick();
-    void ArcCosXButtonClick();
-    void ArcTanXButtonClick();
-    void XComboBoxChange();
-    void NormXbuttonClick();
-    void InvNormXbuttonClick();
-
-    // ---- Entry ----
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
-    void Button10Click();
-    void Button13Click();
-    void Button11Click();
-    void Button12Click();
-    void CX_ButtonClick();
-    void CY_ButtonClick();
-    void RadioButton1Click();
-    void ChangeButtonName();
-    void EditXEnter();
-    void EditYEnter();
-    void EditXExit();
-    void EditYExit();
-
-    // ---- Availability and modes ----
-    void EditXChange();
-    void EditYChange();
-    void ScRadioButtonClick();
-    void ElRadioButtonClick();
-
-    // ---- Window ----
-    void FlowersButtonClick();
-    void HelpButtonClick();
-    enum class EditAction { Cut, Copy, Paste, Undo };
-    // Runs an Edit menu action on the focused box of this window, if any.
-    void ApplyEditAction(EditAction action);
-    // Where closing the main window leads (the close window); set by the
-    // program's entry.
-    std::function<void()> OnCloseRequest;
-    std::function<void()> OnHelpRequest;
-
-    // True for a text that may hold a value: all but "", ".", "-" and "-.".
-    static bool IsUsable(const QString& text);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    // The transformation frame shared by the one-operand transformations.
+    // ---- Steps shared by the handlers ----
+    // The entry target's box.
     struct Target {
         TEdit* box;
         bool isX;
@@ -289,30 +299,29 @@ private:
     // Computes a transformation of the operand v, stores what it keeps and
     // gives the text the target's box is to show.
     QString TransformedText(const Transformation& row, double v);
+    template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
+    void MoveResultTo(TEdit* box, const char* label);
     void AppendDigit(const QString& character);
     void RemoveLastCharacter(TEdit* box);
+    void ChangeButtonName();
     void EnterOperandBox(bool isX);
     void ExitOperandBox(TEdit* box, const char* label);
     void OperandChanged(bool isX);
-    // Applies what an availability rule decided (window/rules.h).
-    void SetEnabled(const Switches& switches);
-    // The calculator mode, as the mode radio buttons show it.
-    Mode CurrentMode() const;
-    void MoveResultTo(TEdit* box, const char* label);
-    template <typename Operation> void TwoOperandOperation(Operation op, const char* label);
 
+    // ---- The window ----
     void CreateControls();
     // The layout's colours and texts that read on them (window/colours.cpp).
     void ApplyColours();
     void CreateMenu();
     void PlaceWindow();
     void ConnectHandlers();
+    enum class EditAction { Cut, Copy, Paste, Undo };
+    // Runs an Edit menu action on the focused box of this window, if any.
+    void ApplyEditAction(EditAction action);
     void UpdateEditActions();
     QScrollArea* scroller_ = nullptr;
     QWidget* client_ = nullptr;
     bool sized_ = false;
-    std::vector<QWidget*> disableGroup_;
-    std::vector<QWidget*> enableGroup_;
 };
 
 } // namespace vantorel

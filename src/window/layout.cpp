@@ -241,9 +241,9 @@ void TForm1::ApplyEditAction(EditAction action) {
         if (auto* edit = dynamic_cast<TEdit*>(focused); edit && action == EditAction::Paste)
             edit->PasteLine(); // one line, as Ctrl+V pastes it
         else if (auto* line = qobject_cast<QLineEdit*>(focused))
-            applyTo(line, action);
+            applyTo(line);
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused))
-            applyTo(memo, action);
+            applyTo(memo);
     }
     UpdateEditActions();
 }

@@ -6,9 +6,6 @@
 
 #include "window/control_table.h"
 
-#include <algorithm>
-#include <array>
-
 namespace vantorel {
 
 namespace {
@@ -20,84 +17,32 @@ constexpr ControlId idOf(const Transformation& row) {
     return controlIndex(row.name);
 }
 
-// The transformations that a rule may turn off, all but those always
-// offered, in the order of their rows.
-constexpr std::size_t switchedCount() {
-    std::size_t count = 0;
-    for (const Transformation& row : kTransformations)
-        count += row.offered != Offered::Always ? 1 : 0;
-    return count;
-}
-
-// The enable group: the clearing pairs, the transformations, the
-// interchange and the angle unit with its label.
-constexpr std::array kClearingList = {ID(CX_Button), ID(CY_button), ID(ClearXButton),
-                                      ID(ClearYbutton)};
-constexpr std::array kUnitAndInterchangeList = {ID(Button14), ID(XComboBox), ID(Edit6)};
-
-constexpr auto enableGroupInOrder() {
-    std::array<ControlId, kClearingList.size() + switchedCount() + kUnitAndInterchangeList.size()>
-        group{};
-    std::size_t i = 0;
-    for (ControlId id : kClearingList)
-        group[i++] = id;
-    for (const Transformation& row : kTransformations)
-        if (row.offered != Offered::Always)
-            group[i++] = idOf(row);
-    for (ControlId id : kUnitAndInterchangeList)
-        group[i++] = id;
-    return group;
-}
-constexpr auto kEnableGroup = enableGroupInOrder();
-
-constexpr std::array kTwoOperandList = {ID(PlusButton), ID(MinusButton), ID(MultiplyButton),
-                                        ID(DivideButton), ID(XtoPowerYButton)};
-constexpr std::array kMoveList = {ID(MoveToXButton), ID(MoveToYButton), ID(MoveToStorButton),
-                                  ID(StoToXbutton), ID(StoToYbutton)};
-
-// The disable group: the enable group with the two-operand buttons before
-// the angle functions and the moves before the interchange, in the order
-// the calculator has always had.
-constexpr ControlId kFirstAngleFunction = ID(SinXButton);
-constexpr ControlId kInterchange = ID(Button14);
-
-constexpr auto disableGroupInOrder() {
-    std::array<ControlId, kEnableGroup.size() + kTwoOperandList.size() + kMoveList.size()> group{};
-    std::size_t i = 0;
-    for (ControlId id : kEnableGroup) {
-        if (id == kFirstAngleFunction)
-            for (ControlId twoOperand : kTwoOperandList)
-                group[i++] = twoOperand;
-        if (id == kInterchange)
-            for (ControlId move : kMoveList)
-                group[i++] = move;
-        group[i++] = id;
-    }
-    return group;
-}
-constexpr auto kDisableGroup = disableGroupInOrder();
-
-constexpr ControlSet setOf(std::span<const ControlId> ids) {
-    ControlSet set;
-    for (ControlId id : ids)
-        set.insert(id);
-    return set;
-}
-
-constexpr ControlSet kDisableSet = setOf(kDisableGroup);
-constexpr ControlSet kEnableSet = setOf(kEnableGroup);
-
-constexpr ControlSet kTwoOperandButtons = setOf(kTwoOperandList);
-// The elementary transformations that the change and enter rules name.
-constexpr ControlSet kElementaryButtons = [] {
+// The buttons of the transformations that a rule may turn off (all but
+// those always offered), or of those that the change and enter rules name.
+constexpr ControlSet transformationButtons(bool elementaryOnly) {
     ControlSet set;
     for (const Transformation& row : kTransformations)
-        if (row.offered == Offered::Elementary)
+        if (row.offered == Offered::Elementary ||
+            (row.offered == Offered::Scientific && !elementaryOnly))
             set.insert(idOf(row));
     return set;
-}();
+}
+
 constexpr ControlSet kClearX = {ID(CX_Button), ID(ClearXButton)};
 constexpr ControlSet kClearY = {ID(CY_button), ID(ClearYbutton)};
+constexpr ControlSet kElementaryButtons = transformationButtons(true);
+constexpr ControlSet kTwoOperandButtons = {ID(PlusButton), ID(MinusButton), ID(MultiplyButton),
+                                           ID(DivideButton), ID(XtoPowerYButton)};
+constexpr ControlSet kMoveButtons = {ID(MoveToXButton), ID(MoveToYButton), ID(MoveToStorButton),
+                                     ID(StoToXbutton), ID(StoToYbutton)};
+constexpr ControlId kInterchange = ID(Button14);
+
+// The enable group: the clearing pairs, the transformations, the
+// interchange, and the angle unit with its label.
+constexpr ControlSet kEnableSet = kClearX | kClearY | transformationButtons(false) |
+                                  ControlSet{kInterchange, ID(XComboBox), ID(Edit6)};
+// The disable group: the enable group, the two-operand and the move buttons.
+constexpr ControlSet kDisableSet = kEnableSet | kTwoOperandButtons | kMoveButtons;
 
 #undef ID
 
@@ -116,12 +61,12 @@ bool isUsable(QStringView text) {
     return !(text.isEmpty() || text == u"." || text == u"-" || text == u"-.");
 }
 
-std::span<const ControlId> disableGroup() {
-    return kDisableGroup;
+ControlSet disableGroup() {
+    return kDisableSet;
 }
 
-std::span<const ControlId> enableGroup() {
-    return kEnableGroup;
+ControlSet enableGroup() {
+    return kEnableSet;
 }
 
 // In the order of the rule's steps: a usable text turns on its box's

@@ -12,7 +12,6 @@
 #include "window/control_set.h"
 
 #include <QStringView>
-#include <span>
 #include <string_view>
 
 namespace vantorel {
@@ -24,13 +23,15 @@ enum class Mode { Elementary, Scientific };
 // operation that uses the text judges it.
 bool isUsable(QStringView text);
 
-// The two button groups, in their order: the disable group turns off every
-// control that depends on the operands, the enable group all of them but the
-// two-operand and move buttons, which only their own rules turn on. The
-// transformations in them are those of the transformation table that a
-// rule may turn off.
-std::span<const ControlId> disableGroup();
-std::span<const ControlId> enableGroup();
+// The two button groups: the disable group holds every control that
+// depends on the operands, the enable group all of them but the two-operand
+// and move buttons, which only their own rules turn on. The transformations
+// in them are those of the transformation table that a mode may turn off.
+// (A group is switched in the order of the control table; the order shows
+// nowhere, as switching the focused control off drops the focus to no
+// other control.)
+ControlSet disableGroup();
+ControlSet enableGroup();
 
 // What a rule does to the enabled states: first it turns off the controls of
 // `off`, then it turns on those of `on`. A control in both ends on, after

@@ -13,6 +13,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsOf;
 
 namespace {
 
@@ -44,7 +45,7 @@ std::vector<QWidget*> scientificControls(TForm1& f) {
     const std::vector<QWidget*> named = {f.CX_Button,    f.ClearXButton,  f.CY_button,
                                          f.ClearYbutton, f.ChSignXButton, f.InvertXButton,
                                          f.SqrXButton,   f.SqrtXButton,   f.Button14};
-    for (QWidget* w : f.enableGroup())
+    for (QWidget* w : widgetsOf(f, enableGroup()))
         if (!contains(named, w))
             rest.push_back(w);
     return rest;
@@ -127,7 +128,7 @@ private slots:
             c.type(box, before);
             QCOMPARE(box->text(), before);
 
-            const std::vector<QWidget*>& group = f.disableGroup();
+            const std::vector<QWidget*>& group = widgetsOf(f, disableGroup());
             for (std::size_t i = 0; i < group.size(); ++i)
                 group[i]->setEnabled(((i * 7 / 3) % 2 == 0) != invert);
             const QList<bool> scrambled = enabledStates(group);
@@ -196,7 +197,7 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("-"));
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         c.keys(QStringLiteral("5"));
         QCOMPARE(f.EditX->text(), QStringLiteral("-5"));
@@ -256,7 +257,7 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         c.click(f.ScRadioButton);
-        for (QWidget* w : f.enableGroup())
+        for (QWidget* w : widgetsOf(f, enableGroup()))
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         verifyAll(twoOperandButtons(f), false, "two operands");
         verifyAll(moveButtons(f), false, "moves");
@@ -276,7 +277,7 @@ private slots:
             c.click(f.ScRadioButton);
             verifyAll(twoOperandButtons(f), on, "two operands");
             verifyAll(moveButtons(f), !on, "moves");
-            for (QWidget* w : f.enableGroup())
+            for (QWidget* w : widgetsOf(f, enableGroup()))
                 QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
             c.click(f.ElRadioButton);
         }

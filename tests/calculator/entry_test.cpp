@@ -8,6 +8,7 @@
 #include "fixture.h"
 
 #include "numbers/separator.h"
+#include "window/control_table.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 using namespace vantorel;
 using vantorel::testing::Calculator;
 using vantorel::testing::focusName;
+using vantorel::testing::widgetsOf;
 
 namespace {
 
@@ -163,7 +165,7 @@ private slots:
         QCOMPARE(other->text(), QString());
         QCOMPARE(f.RadioButton2->isChecked(), targetY);
         // Nothing on the keypad is a logged step, and the result stays.
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.ResultMemo->text(), QString());
         // The change rule saw the last text.
         const bool usable = !QStringList{"", "."}.contains(expected);
@@ -230,7 +232,7 @@ private slots:
         c.click(f.CY_button);
         QCOMPARE(f.EditX->text(), QStringLiteral("1"));
         QCOMPARE(f.EditY->text(), QStringLiteral("3"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
     }
 
     void clearXOrYTouchesNothingElse() {
@@ -241,46 +243,41 @@ private slots:
         press(c, "3");
         c.click(f.PlusButton);
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5"));
-        const int steps = f.StepCount;
+        const int steps = c.unit.StepCount;
         press(c, "C");
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.EditX->text(), QStringLiteral("2"));
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5"));
-        QCOMPARE(f.StepCount, steps);
+        QCOMPARE(c.unit.StepCount, steps);
     }
 
     // ---- Entry target and captions ----
 
+    // Every transformation button's caption, from its row (the start
+    // caption from its control's entry), and the key that empties the
+    // target's box; then the captions worth a name, as the calculator gives
+    // them: the four whose start differs, and one whose y caption starts
+    // with its y.
     void captions_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("forX");
         QTest::addColumn<QString>("forY");
-        auto row = [](const char* control, const char* start, const char* x, const char* y) {
-            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(start)
-                                   << QString::fromLatin1(x) << QString::fromLatin1(y);
+        for (const Transformation& row : kTransformations)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                    << tableText(kControls[controlIndex(row.name)].text)
+                                    << tableText(row.caption.x) << tableText(row.caption.y);
+        auto named = [](const char* control, const char* start, const char* x, const char* y) {
+            QTest::addRow("%s as named", control)
+                << QString::fromLatin1(control) << QString::fromLatin1(start)
+                << QString::fromLatin1(x) << QString::fromLatin1(y);
         };
-        row("ChSignXButton", "+ / -  (x)", "+ / - (x)", "+ / - (y)");
-        row("InvertXButton", "1 / x", "1 / x", "1 / y");
-        row("SqrtXButton", "sqrt(x)", "sqrt(x)", "sqrt(y)");
-        row("SqrXButton", "square(x)", "square(x)", "square(y)");
-        row("LogXButton", "log(x)", "log(x)", "log(y)");
-        row("LnXButton", "In(x)", "ln(x)", "ln(y)");
-        row("ExpXButton", "exp(x)", "exp(x)", "exp(y)");
-        row("SinXButton", "sin(x)", "sin(x)", "sin(y)");
-        row("CosXButton", "cos(x)", "cos(x)", "cos(y)");
-        row("TanXButton", "tan(x)", "tan(x)", "tan(y)");
-        row("ArcSinXButton", "arcsin(x)", "arcsin(x)", "arcsin(y)");
-        row("ArcCosXButton", "arccos(x)", "arccos(x)", "arccos(y)");
-        row("ArcTanXButton", "arctan(x)", "arctan(x)", "arctan(y)");
-        row("NormXbutton", "x -> prob", "x -> prob", "y -> prob");
-        row("InvNormXbutton", "prob -> x", "prob -> x", "prob -> y");
-        row("SinhXButton", "sinh(x)", "sinh(x)", "sinh(y)");
-        row("CoshXButton", "cosh(x)", "cosh(x)", "cosh(y)");
-        row("TanhXButton", "tanh(x)", "tanh(x)", "tanh(y)");
-        row("nFactXButton", " x !", "x !", "y !");
-        row("PiXButton", " x = pi ", " x = pi", " y = pi");
-        row("Button12", "Clear x or y", " Clear x", " Clear y");
+        named("ChSignXButton", "+ / -  (x)", "+ / - (x)", "+ / - (y)");
+        named("LnXButton", "In(x)", "ln(x)", "ln(y)");
+        named("nFactXButton", " x !", "x !", "y !");
+        named("PiXButton", " x = pi ", " x = pi", " y = pi");
+        named("NormXbutton", "x -> prob", "x -> prob", "y -> prob");
+        named("Button12", "Clear x or y", " Clear x", " Clear y");
     }
 
     // Both ways of switching: the radio buttons and the enter rules.
@@ -394,7 +391,7 @@ private slots:
         c.click(f.ClearAllButton); // turns the whole disable group off
         QVERIFY(!f.SinXButton->isEnabled());
         c.click(f.EditY);
-        for (QWidget* w : f.enableGroup()) // Button14 too, whatever x holds
+        for (QWidget* w : widgetsOf(f, enableGroup())) // Button14 too, whatever x holds
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(!f.PlusButton->isEnabled());
         QVERIFY(!f.MoveToXButton->isEnabled());
@@ -451,28 +448,28 @@ private slots:
         TForm1& f = c.form();
         TEdit* box = fromY ? f.EditY : f.EditX;
         c.type(box, QStringLiteral("12"));
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
         c.click(f.HelpButton);
-        QCOMPARE(f.StepCount, 1);
-        QCOMPARE(f.ExitText, QStringLiteral("12"));
+        QCOMPARE(c.unit.StepCount, 1);
+        QCOMPARE(c.unit.ExitText, QStringLiteral("12"));
         QCOMPARE(c.cell(1, 3), fromY ? QStringLiteral("-> y") : QStringLiteral("-> x"));
         QCOMPARE(c.cell(1, fromY ? 2 : 1), QStringLiteral("12"));
         // In and out again unchanged: nothing more.
         c.click(box);
-        QCOMPARE(f.EnterText, QStringLiteral("12"));
+        QCOMPARE(c.unit.EnterText, QStringLiteral("12"));
         c.click(f.FlowersButton);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Typing and deleting again: nothing.
         c.type(box, QStringLiteral("3"));
         c.key(Qt::Key_Backspace);
         c.click(f.ResultMemo);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Not even when the same text is typed over a different one.
         c.click(box);
         c.key(Qt::Key_A, Qt::ControlModifier);
         c.keys(QStringLiteral("12"));
         c.click(f.Table);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QVERIFY(c.boxes.errors.isEmpty());
     }
 
@@ -481,7 +478,7 @@ private slots:
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.Button1); // the exit rule runs before the digit comes
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "5", "", "-> x", ""}));
         QCOMPARE(f.EditX->text(), QStringLiteral("51"));
         press(c, "23");
@@ -489,7 +486,7 @@ private slots:
         c.click(f.EditY);
         c.click(f.Button4);
         c.click(f.Button12);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.EditX->text(), QStringLiteral("5123"));
     }
@@ -501,7 +498,7 @@ private slots:
         press(c, "3");
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.PlusButton);
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.column(1), (QStringList{"     1", "5", "3", "-> x", ""}));
         QCOMPARE(c.column(2), (QStringList{"     2", "5", "3", "x+y", "8"}));
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("8"));
@@ -516,16 +513,16 @@ private slots:
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         c.key(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.EnterText, QStringLiteral("4"));
+        QCOMPARE(c.unit.EnterText, QStringLiteral("4"));
         c.key(Qt::Key_Backtab); // out without a change
         QCOMPARE(focusName(), QStringLiteral("XtoPowerYButton"));
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // Tab into y makes y the target.
         c.focus(f.CX_Button);
         c.key(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("EditY"));
         QVERIFY(f.RadioButton2->isChecked());
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
     }
 
     void exitRuleFailureShowsTheConversionError() {
@@ -535,7 +532,7 @@ private slots:
         c.click(f.EditY);
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "", "", "-> x", ""}));
         // The enter rule of y still ran, after the failed exit rule.
         QVERIFY(f.RadioButton2->isChecked());
@@ -551,10 +548,10 @@ private slots:
         c.key(Qt::Key_Alt); // keyboard walk of the menu bar
         c.key(Qt::Key_Escape);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.EnterText, QString());
         c.click(f.EditY);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
     }
 
     void editMenuRunsNoRule() {
@@ -569,7 +566,7 @@ private slots:
         f.Edit1->hide();
         QCOMPARE(f.EditX->text(), QStringLiteral("57"));
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         c.click(f.EditY);
         QCOMPARE(c.column(1), (QStringList{"     1", "57", "", "-> x", ""}));
     }
@@ -585,8 +582,8 @@ private slots:
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.EnterText, QString());
         c.keys(QStringLiteral("6"));
         c.click(f.EditY);
         QCOMPARE(c.column(1), (QStringList{"     1", "56", "", "-> x", ""}));
@@ -606,10 +603,10 @@ private slots:
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(focusName(), QStringLiteral("EditY"));
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         QVERIFY(f.RadioButton2->isChecked());
-        QCOMPARE(f.EnterText, QString());
+        QCOMPARE(c.unit.EnterText, QString());
         press(c, "8");
         QCOMPARE(f.EditY->text(), QStringLiteral("8"));
     }
@@ -683,7 +680,7 @@ private slots:
         c.click(f.SinXButton);
         c.click(f.TransfXPanel); // the panel's background
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
     }
 
     // ---- The real error box ----
@@ -714,7 +711,7 @@ private slots:
         QCOMPARE(boxes.shown,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
         QVERIFY(boxes.wasModalAndActive);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         // The press is dropped: the button is not left drawn pressed, and
         // the release, wherever it comes, clicks nothing.
@@ -723,7 +720,7 @@ private slots:
             windowRelease(f.PlusButton);
         QVERIFY(!f.PlusButton->isDown());
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.ResultMemo->text(), QString());
         // The window answers as before.
         windowPress(f.Button1);
@@ -735,49 +732,59 @@ private slots:
 
     // ---- Keyboard ----
 
+    // With every control on, Tab walks the tab chain from the result box
+    // round to it again, and Shift+Tab back: it skips a control that is
+    // off (InterChangeMemo) and, of each group of radio buttons, stops at
+    // the checked one (Enter Y once the walk has passed through y).
     void tabOrder() {
         Calculator c;
         TForm1& f = c.form();
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             w->setEnabled(true);
-        const QStringList order = {
-            "ResultMemo",    "MoveToXButton",   "MoveToYButton",
-            "DivideButton",  "MultiplyButton",  "MinusButton",
-            "PlusButton",    "XtoPowerYButton", "EditX",
-            "ChSignXButton", "InvertXButton",   "SqrXButton",
-            "SqrtXButton",   "LogXButton",      "LnXButton",
-            "ClearXButton",  "ExpXButton",      "PiXButton",
-            "SinXButton",    "CosXButton",      "TanXButton",
-            "SinhXButton",   "CoshXButton",     "TanhXButton",
-            "nFactXButton",  "ArcSinXButton",   "ArcCosXButton",
-            "ArcTanXButton", "XComboBox",       "NormXbutton",
-            "CX_Button",     "InvNormXbutton",  "EditY",
-            "CY_button",     "ClearYbutton",    "Edit6",
-            "TransfXMemo",   "Table",           "ClrTableButton",
-            "Button1",       "Button2",         "Button3",
-            "Button4",       "Button5",         "Button6",
-            "Button7",       "Button8",         "Button9",
-            "Button10",      "Button11",        "RadioButton2", // y was entered last
-            "Memo1",         "Button12",        "Button13",
-            "HelpButton",    "ElRadioButton",   "MoveToStorButton",
-            "StorEdit",      "StoToYbutton",    "StoToXbutton",
-            "FlowersButton", "ClearAllButton",  "Button14",
-            "Edit2",         "Edit3",           "Edit4",
-            "Edit5",         "Edit7",           "Edit8",
-            "ResultMemo"};
-        for (int i = 0; i < order.size(); ++i) {
-            QVERIFY2(focusName() == order[i],
-                     qPrintable(QStringLiteral("Tab from %1 went to %2, not to %3")
-                                    .arg(order.value(i - 1), focusName(), order[i])));
-            c.key(Qt::Key_Tab);
+        auto isStop = [](QWidget* w) {
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            return w->isEnabled() && (radio == nullptr || radio->isChecked());
+        };
+        // The next stop after the control at `at`, or before it, in the chain.
+        auto nextStop = [&](qsizetype at, int step) {
+            const auto size = static_cast<qsizetype>(kTabChain.size());
+            for (qsizetype i = 1; i <= size; ++i) {
+                const qsizetype next = ((at + step * i) % size + size) % size;
+                if (isStop(controlOf(f, kTabChain[static_cast<std::size_t>(next)])))
+                    return next;
+            }
+            return at;
+        };
+        auto position = [&](const QString& name) {
+            for (std::size_t i = 0; i < kTabChain.size(); ++i)
+                if (name == QLatin1String(kControls[kTabChain[i]].name))
+                    return static_cast<qsizetype>(i);
+            return qsizetype{-1};
+        };
+        QCOMPARE(focusName(), QStringLiteral("ResultMemo"));
+        int stops = 0;
+        for (const auto& [key, step] :
+             {std::pair{Qt::Key_Tab, 1}, std::pair{Qt::Key_Backtab, -1}}) {
+            c.focus(f.ResultMemo);
+            do {
+                const QString from = focusName();
+                const QString expected = QLatin1String(
+                    kControls[kTabChain[static_cast<std::size_t>(nextStop(position(from), step))]]
+                        .name);
+                c.key(key);
+                QVERIFY2(focusName() == expected,
+                         qPrintable(QStringLiteral("%1 from %2 went to %3, not to %4")
+                                        .arg(step > 0 ? "Tab" : "Shift+Tab", from, focusName(),
+                                             expected)));
+                ++stops;
+            } while (focusName() != QLatin1String("ResultMemo"));
         }
-        c.focus(f.ResultMemo);
-        for (qsizetype i = order.size() - 1; i >= 0; --i) {
-            QVERIFY2(focusName() == order[i],
-                     qPrintable(QStringLiteral("Shift+Tab from %1 went to %2, not to %3")
-                                    .arg(order.value(i + 1), focusName(), order[i])));
-            c.key(Qt::Key_Backtab);
-        }
+        // Both ways round every control but the memo that is off and the
+        // two unchecked radio buttons.
+        QCOMPARE(stops, 2 * (static_cast<int>(kTabChain.size()) - 3));
+        // The enter rules ran on the way: going back, x was entered last.
+        QVERIFY(f.RadioButton1->isChecked());
+        QVERIFY(f.ElRadioButton->isChecked());
     }
 
     void tabSkipsDisabledControlsAndStopsAtTheCheckedRadioButton() {
@@ -856,7 +863,7 @@ private slots:
         c.key(Qt::Key_Return);
         QCOMPARE(f.EditY->text(), QStringLiteral("1.4142135623731"));
         QStringList actions;
-        for (int n = 1; n <= f.StepCount; ++n)
+        for (int n = 1; n <= c.unit.StepCount; ++n)
             actions << c.cell(n, 3);
         QCOMPARE(actions, (QStringList{"-> x", "-> y", "x+y", "sqrt(y)"}));
     }

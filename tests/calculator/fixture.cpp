@@ -29,10 +29,14 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
 }
 } // namespace
 
+std::vector<QWidget*> widgetsOf(TForm1& f, const ControlSet& set) {
+    std::vector<QWidget*> controls;
+    set.forEach([&](ControlId id) { controls.push_back(controlOf(f, id)); });
+    return controls;
+}
+
 std::vector<QWidget*> neverDisabled(TForm1& f) {
-    ControlSet group;
-    for (ControlId id : disableGroup())
-        group.insert(id);
+    const ControlSet group = disableGroup();
     std::vector<QWidget*> controls;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const ControlEntry& entry = kControls[i];
@@ -51,13 +55,20 @@ QString focusName() {
                                      : w->objectName();
 }
 
-Calculator::Calculator() {
+namespace {
+// What every calculator of a test starts from; gives the sink it replaced.
+MessageSink* prepare(MessageSink* sink) {
     if (standardHandler == nullptr)
         standardHandler = qInstallMessageHandler(quietOffscreenWarnings);
-    previous_ = setMessageSink(&boxes);
+    MessageSink* previous = setMessageSink(sink);
     resetFloatingPointState();
     setDecimalSeparator(U'.');
-    form_ = std::make_unique<TForm1>();
+    return previous;
+}
+} // namespace
+
+Calculator::Calculator()
+    : previous_(prepare(&boxes)), form_(std::make_unique<TForm1>()), unit(*form_) {
     form_->ResultMemo->setFocus();
     form_->show();
     QApplication::setActiveWindow(form_.get());

@@ -9,7 +9,10 @@
 #pragma once
 
 #include "core/tform1.h"
+#include "tform1_probe.h"
 #include "toolkit/message_box.h"
+#include "window/control_set.h"
+#include "window/rules.h"
 
 #include <QStringList>
 #include <QTest>
@@ -38,6 +41,10 @@ std::vector<QWidget*> neverDisabled(TForm1& f);
 // The object name of the control that has the focus, "(none)" if none has.
 QString focusName();
 
+// The controls of a set (window/rules.h names the button groups), in the
+// order of the control table.
+std::vector<QWidget*> widgetsOf(TForm1& f, const ControlSet& set);
+
 class Calculator {
 public:
     Calculator();
@@ -48,6 +55,14 @@ public:
     TForm1& form() { return *form_; }
     TForm1* operator->() { return form_.get(); }
     RecordingMessages boxes;
+
+private:
+    MessageSink* previous_ = nullptr;
+    std::unique_ptr<TForm1> form_;
+
+public:
+    // Inside the window: the unit variables and the helpers.
+    TForm1Probe unit;
 
     // A mouse click at the control's centre: the control takes the focus
     // on the press, as with a real mouse, and a button runs its handler.
@@ -66,10 +81,6 @@ public:
     // Shortcuts for the tracking table.
     QString cell(int column, int row) { return form_->Table->cell(column, row); }
     QStringList column(int n); // rows 0 to 4 of a column
-
-private:
-    std::unique_ptr<TForm1> form_;
-    MessageSink* previous_ = nullptr;
 };
 
 } // namespace vantorel::testing

@@ -138,7 +138,7 @@ private slots:
         c.type(f.EditX, QStringLiteral("1E100"));
         c.type(f.EditY, QStringLiteral("-2.5E-12"));
         c.click(f.PlusButton);
-        const int column = f.StepCount;
+        const int column = c.unit.StepCount;
         QCOMPARE(c.cell(column, 1), QStringLiteral("1.000E+100"));
         QCOMPARE(c.cell(column, 2), QStringLiteral("-2.500E-012"));
         const QFontMetricsF metrics(f.Table->font(), f.Table->viewport());
@@ -245,8 +245,8 @@ private slots:
         c.click(f.PlusButton);
         for (int i = 0; i < 8; ++i)
             c.click(f.ChSignXButton);
-        f.WriteAction(QStringLiteral("pending")); // beyond the last column
-        QCOMPARE(f.StepCount, 11);
+        c.unit.WriteAction(QStringLiteral("pending")); // beyond the last column
+        QCOMPARE(c.unit.StepCount, 11);
         QTRY_VERIFY(f.Table->horizontalScrollBar()->maximum() > 0);
         f.Table->horizontalScrollBar()->setValue(f.Table->horizontalScrollBar()->maximum());
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -306,7 +306,7 @@ private slots:
         c.type(f.EditX, QStringLiteral("2"));
         c.type(f.EditY, QStringLiteral("3"));
         c.click(f.PlusButton);
-        QCOMPARE(f.StepCount, 3);
+        QCOMPARE(c.unit.StepCount, 3);
         QAbstractItemModel* model = f.Table->model();
         const QRect from = f.Table->visualRect(model->index(1, 0));
         const QRect to = f.Table->visualRect(model->index(4, 2));

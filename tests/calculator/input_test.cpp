@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{});
         QCOMPARE(c.boxes.errors, QStringList{});
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5.5"));
-        QCOMPARE(c.column(f.StepCount), (QStringList{"     3", "3.5", "2", "x+y", "5.5"}));
+        QCOMPARE(c.column(c.unit.StepCount), (QStringList{"     3", "3.5", "2", "x+y", "5.5"}));
     }
 
     // What the number rules refuse stays refused when pasted: a tab or a
@@ -287,11 +287,11 @@ private slots:
         Calculator c;
         setDecimalSeparator(separator);
         if (outcome == QLatin1String("convert")) {
-            QVERIFY_THROWS_EXCEPTION(EConvertError, c->StringToFloat(text));
+            QVERIFY_THROWS_EXCEPTION(EConvertError, c.unit.StringToFloat(text));
         } else if (outcome == QLatin1String("overflow")) {
-            QVERIFY_THROWS_EXCEPTION(EOverflow, c->StringToFloat(text));
+            QVERIFY_THROWS_EXCEPTION(EOverflow, c.unit.StringToFloat(text));
         } else {
-            QCOMPARE(c->StringToFloat(text), outcome.toDouble());
+            QCOMPARE(c.unit.StringToFloat(text), outcome.toDouble());
         }
         QCOMPARE(uint(decimalSeparator()), separator);
         setDecimalSeparator(U'.');

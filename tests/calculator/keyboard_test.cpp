@@ -84,7 +84,7 @@ private slots:
         c.key(Qt::Key_Space);
         QCOMPARE(f.EditY->text(), QStringLiteral("5"));
         QCOMPARE(focusName(), QStringLiteral("Button14"));
-        QCOMPARE(f.StepCount, 3); // "-> y" and two exchanges
+        QCOMPARE(c.unit.StepCount, 3); // "-> y" and two exchanges
     }
 
     // After "x + y", "z -> x" pressed with Space turns itself and "z -> y"
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!f.Edit1->isVisible());
         c.key(Qt::Key_Escape);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         c.keys(QStringLiteral("3"));
         QCOMPARE(f.EditX->text(), QStringLiteral("3"));
         c.click(f.EditY);
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(f.focusWidget(), widget);
         // F10 with another modifier is no menu key.
         QVERIFY(menuOpenedBy(widget, Qt::Key_F10, Qt::ControlModifier).isEmpty());
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 
+#include "core/transformation_table.h"
 #include "numbers/number_text.h"
 
 #include <QMetaType>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,7 +88,7 @@ inline void runClick() {
         c.click(f.RadioButton2);
     QCOMPARE(f.RadioButton1->isChecked(), click.target == 'x');
     c.boxes.clear();
-    const int before = f.StepCount;
+    const int before = c.unit.StepCount;
 
     auto* button = f.findChild<TButton*>(QString::fromLatin1(click.button));
     QVERIFY2(button != nullptr, click.button);
@@ -97,13 +99,13 @@ inline void runClick() {
     QCOMPARE(f.EditY->text(), QString::fromUtf8(click.newY ? click.newY : click.y));
     QCOMPARE(c.boxes.messages, shown(click.message));
     QCOMPARE(c.boxes.errors, shown(click.error));
-    QCOMPARE(f.StepCount - before, click.steps);
+    QCOMPARE(c.unit.StepCount - before, click.steps);
     QCOMPARE(c.cell(before + 1, 3), QString::fromUtf8(click.action));
-    QCOMPARE(f.GonioUsed, click.gonioUsed);
+    QCOMPARE(c.unit.GonioUsed, click.gonioUsed);
     // Exactly: QCOMPARE would let doubles differ in their last digits.
     if (click.workValue)
-        QVERIFY2(f.WorkValue == *click.workValue,
-                 qPrintable(QString::number(f.WorkValue, 'g', 17)));
+        QVERIFY2(c.unit.WorkValue == *click.workValue,
+                 qPrintable(QString::number(c.unit.WorkValue, 'g', 17)));
 }
 
 // ---- Sweeps against reference tables ----
@@ -196,7 +198,7 @@ inline void sweepOne(Calculator& c, TButton* button, const Reference& row,
                      SweepTally& tally) {
     TForm1& f = c.form();
     // Keep the table short: a long run of columns only slows the window.
-    if (f.StepCount >= 200)
+    if (c.unit.StepCount >= 200)
         c.click(f.ClrTableButton);
     f.EditX->SetText(QString::fromStdString(argument));
     c.boxes.clear();
@@ -220,10 +222,10 @@ inline void sweepOne(Calculator& c, TButton* button, const Reference& row,
             tally.faults << where;
         return;
     }
-    if (text != QString::fromStdString(generalText(f.WorkValue, U'.')))
+    if (text != QString::fromStdString(generalText(c.unit.WorkValue, U'.')))
         tally.faults << where + QStringLiteral(" is not the text of WorkValue");
-    const long double ulps = ulpsOff(f.WorkValue, hi, lo);
-    if (f.WorkValue != hi)
+    const long double ulps = ulpsOff(c.unit.WorkValue, hi, lo);
+    if (c.unit.WorkValue != hi)
         ++tally.notNearest;
     if (ulps > tally.worstUlps)
         tally.worstUlps = ulps;
@@ -249,6 +251,24 @@ inline SweepTally sweepFunction(Calculator& c, const std::vector<Reference>& row
     const char* const unitNames[] = {"", " radian", " degree", " grad"};
     qInfo().noquote() << tally.summary(QString::fromLatin1(name) + unitNames[unit + 1]);
     return tally;
+}
+
+// The name of a transformation in the reference tables: its label for x
+// without "(x)", with "arc" shortened to "a" (sin, asin, exp, ln, ...).
+inline std::string referenceName(const Transformation& row) {
+    QString name = tableText(row.label.x);
+    name.remove(QStringLiteral("(x)"));
+    if (name.startsWith(QStringLiteral("arc")))
+        name.replace(0, 3, QStringLiteral("a"));
+    return name.toStdString();
+}
+
+// The functions that a reference table holds, by their first word.
+inline std::set<std::string> functionsOf(const std::vector<Reference>& rows) {
+    std::set<std::string> names;
+    for (const auto& row : rows)
+        names.insert(row.words.at(0));
+    return names;
 }
 
 } // namespace vantorel::testing

@@ -20,6 +20,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsOf;
 
 namespace {
 
@@ -78,8 +79,8 @@ private slots:
         QVERIFY(!zButtonsOn(f));
         typedSum(c, QStringLiteral("2"), QStringLiteral("3"));
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("5"));
-        QCOMPARE(f.WorkValue, 5.0);
-        QCOMPARE(f.StepCount, 3);
+        QCOMPARE(c.unit.WorkValue, 5.0);
+        QCOMPARE(c.unit.StepCount, 3);
         QCOMPARE(c.column(1), stepColumn(1, "2", "", "-> x", ""));
         QCOMPARE(c.column(2), stepColumn(2, "2", "3", "-> y", ""));
         QCOMPARE(c.column(3), stepColumn(3, "2", "3", "x+y", "5"));
@@ -164,14 +165,14 @@ private slots:
         f.ResultMemo->SetText(QStringLiteral("42")); // an earlier result
         f.EditX->SetText(x);
         f.EditY->SetText(y);
-        const double yValue = f.StringToFloat(y);
+        const double yValue = c.unit.StringToFloat(y);
         c.click(operationButton(f, op));
         QVERIFY(c.boxes.messages.isEmpty());
 
         if (fault.isEmpty()) {
             QVERIFY2(c.boxes.errors.isEmpty(), qPrintable(c.boxes.errors.join(';')));
             QCOMPARE(f.ResultMemo->text(), z);
-            QCOMPARE(f.StepCount, 1);
+            QCOMPARE(c.unit.StepCount, 1);
             if (cells.isEmpty())
                 cells = QStringList{x, y, z};
             QCOMPARE(c.column(1), stepColumn(1, cells[0], cells[1], labelOf(op), cells[2]));
@@ -181,8 +182,8 @@ private slots:
 
         QCOMPARE(c.boxes.errors, QStringList{fault});
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
-        QCOMPARE(f.WorkValue, yValue); // what the operand check stored last
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.WorkValue, yValue); // what the operand check stored last
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(c.column(1), QStringList(5, QString())); // no label either
         QCOMPARE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
         QCOMPARE(std::fegetround(), FE_TONEAREST);
@@ -193,7 +194,7 @@ private slots:
         c.click(f.DivideButton);
         QCOMPARE(c.boxes.errors.size(), 1);
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("1.5"));
-        QCOMPARE(f.WorkValue, 1.5);
+        QCOMPARE(c.unit.WorkValue, 1.5);
         QCOMPARE(c.column(1), stepColumn(1, "6", "4", "x/y", "1.5"));
     }
 
@@ -239,7 +240,7 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         f.ResultMemo->SetText(QStringLiteral("42"));
-        if (TForm1::IsUsable(x)) {
+        if (isUsable(x)) {
             f.EditY->SetText(y);
             f.EditX->SetText(x);
         } else {
@@ -251,12 +252,12 @@ private slots:
         c.click(button);
         QCOMPARE(c.boxes.messages, QStringList{message});
         QVERIFY(c.boxes.errors.isEmpty());
-        QCOMPARE(f.FirstInvalid, firstInvalid);
-        QCOMPARE(f.SecondInvalid, secondInvalid);
+        QCOMPARE(c.unit.FirstInvalid, firstInvalid);
+        QCOMPARE(c.unit.SecondInvalid, secondInvalid);
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
         QCOMPARE(f.EditX->text(), x);
         QCOMPARE(f.EditY->text(), y);
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(c.column(1), QStringList(5, QString()));
         // Unlike the check of x alone, the check of a pair disables nothing.
         QVERIFY(button->isEnabled());
@@ -269,7 +270,7 @@ private slots:
         QVERIFY(zButtonsOn(f));
         QVERIFY(!f.StoToXbutton->isEnabled());
         QVERIFY(!f.StoToYbutton->isEnabled());
-        f.DisableXbuttons();
+        c.unit.DisableXbuttons();
         f.ResultMemo->SetText(QString()); // an empty z turns nothing on
         QVERIFY(!f.MoveToXButton->isEnabled());
         QVERIFY(!f.MoveToYButton->isEnabled());
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QString(toX ? "5" : "2"));
         QCOMPARE(f.EditY->text(), QString(toX ? "3" : "5"));
         QCOMPARE(f.ResultMemo->text(), QString());
-        QCOMPARE(f.StepCount, 4);
+        QCOMPARE(c.unit.StepCount, 4);
         QCOMPARE(c.column(4),
                  toX ? stepColumn(4, "5", "3", "z->x", "") : stepColumn(4, "2", "5", "z->y", ""));
         QVERIFY(!f.MoveToXButton->isEnabled());
@@ -322,7 +323,7 @@ private slots:
         QCOMPARE(c.boxes.errors, QStringList{kConversionAbc});
         QCOMPARE((toX ? f.EditX : f.EditY)->text(), QStringLiteral("5"));
         QCOMPARE(f.ResultMemo->text(), QString());
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         // x comes first in the column: written for z -> x, where y is bad.
         QCOMPARE(c.column(2), stepColumn(2, toX ? "5" : "", "", toX ? "z->x" : "z->y", ""));
         QVERIFY(f.MoveToXButton->isEnabled());
@@ -364,7 +365,7 @@ private slots:
         QCOMPARE(f.StorEdit->text(), QStringLiteral("5"));
         QCOMPARE(c.column(5), stepColumn(5, "", "3", "clr x", ""));
         // All off but the exchange, which y still offers.
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(w->isEnabled() == (w == f.Button14), qPrintable(w->objectName()));
 
         c.type(f.EditX, QStringLiteral("4"));
@@ -407,7 +408,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("abc"));
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.ResultMemo->text(), QString());
-        QCOMPARE(f.StepCount, 5);
+        QCOMPARE(c.unit.StepCount, 5);
         QCOMPARE(c.column(4), stepColumn(4, "", "", "-> x", ""));
         QCOMPARE(c.column(5), stepColumn(5, "", "", "clr y", ""));
     }
@@ -425,9 +426,9 @@ private slots:
         QVERIFY(!f.MoveToStorButton->isEnabled());
         QVERIFY(!f.StoToXbutton->isEnabled());
         QVERIFY(!f.StoToYbutton->isEnabled());
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(f.Table->width(), 133);
         QCOMPARE(c.column(1), stepColumn(1, "", "", "", ""));
@@ -435,7 +436,7 @@ private slots:
         // The next step is logged in column 1 again.
         c.type(f.EditX, QStringLiteral("8"));
         c.click(f.EditY);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), stepColumn(1, "8", "", "-> x", ""));
     }
 
@@ -468,7 +469,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("7"));
         QCOMPARE(f.EditY->text(), QString());
         QCOMPARE(f.ResultMemo->text(), QString());
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.column(2), stepColumn(2, "7", "", "x<>y", ""));
         QVERIFY(f.Button14->isEnabled()); // x is usable now
     }
@@ -484,7 +485,7 @@ private slots:
         QCOMPARE(f.EditY->text(), QStringLiteral("abc"));
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'1,2,3' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), stepColumn(1, "", "", "x<>y", ""));
     }
 
@@ -498,7 +499,7 @@ private slots:
         QVERIFY(!f.InterChangeMemo->isEnabled());
         c.click(f.InterChangeMemo);
         QCOMPARE(f.EditX->text(), QStringLiteral("1"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         c.click(f.Button14);
         QCOMPARE(f.EditX->text(), QStringLiteral("2"));
         QCOMPARE(f.EditY->text(), QStringLiteral("1"));

@@ -94,15 +94,15 @@ private slots:
         const std::map<QString, std::function<void()>> readers = {
             {"CheckSingleX",
              [&] {
-                 f.CheckSingleX();
+                 c.unit.CheckSingleX();
              }},
             {"CheckSingleY",
              [&] {
-                 f.CheckSingleY();
+                 c.unit.CheckSingleY();
              }},
             {"CheckDouble",
              [&] {
-                 f.CheckDouble();
+                 c.unit.CheckDouble();
              }},
             {"x + y",
              [&] {
@@ -121,13 +121,13 @@ private slots:
         // Texts longer than a short string, so that reading them allocates.
         f.EditX->SetText(QStringLiteral("0.12345678901234567890"));
         f.EditY->SetText(QStringLiteral("0.98765432109876543210"));
-        f.WorkValue = 7;
+        c.unit.WorkValue = 7;
         c.boxes.clear();
         allocationsLeft = 0; // the next allocation fails
         QVERIFY_THROWS_EXCEPTION(std::bad_alloc, run());
         allocationsLeft = -1;
         QCOMPARE(c.boxes.messages, QStringList{});
-        QCOMPARE(f.WorkValue, 7.0);
+        QCOMPARE(c.unit.WorkValue, 7.0);
         // With memory again, the same texts read.
         run();
         QCOMPARE(c.boxes.messages, QStringList{});

@@ -116,7 +116,7 @@ private slots:
         auto checkExchange = [&] {
             ++changeRules;
             const bool usable =
-                TForm1::IsUsable(f.EditX->text()) || TForm1::IsUsable(f.EditY->text());
+                isUsable(f.EditX->text()) || isUsable(f.EditY->text());
             if (f.Button14->isEnabled() != usable)
                 fault(QStringLiteral("Button14 %1 with x '%2', y '%3'")
                           .arg(f.Button14->isEnabled())
@@ -276,7 +276,7 @@ private slots:
                               .arg(QLatin1String(w.name), now.left(20), w.seen.left(20)));
             }
             QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
-            QCOMPARE(f.Table->colCount(), std::max(f.StepCount, 1) + 1);
+            QCOMPARE(f.Table->colCount(), std::max(c.unit.StepCount, 1) + 1);
             QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(), qPrintable(where));
             QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
                      qPrintable(where));
@@ -296,7 +296,7 @@ private slots:
               "messages, %lld error boxes, %d steps in the table",
               kEvents, clicks, typed, pasted, brokenPastes, longPastes, moves, keys, changeRules,
               static_cast<long long>(c.boxes.messages.size()),
-              static_cast<long long>(c.boxes.errors.size()), f.StepCount);
+              static_cast<long long>(c.boxes.errors.size()), c.unit.StepCount);
         QVERIFY(changeRules > 100);
         QVERIFY(brokenPastes > 0);
         QVERIFY(longPastes > 0);

@@ -4,8 +4,10 @@
 
 // The rules that decide without a window: which texts are usable, what the
 // change, enter and mode rules turn on and off, the two button groups and
-// the captions for each entry target. Controls are named as the calculator
-// names them and looked up in the control table; no window is built.
+// the captions and labels for each entry target. Controls are named as the
+// calculator names them and looked up in the control table; no window is
+// built. The transformations are taken from their rows, so a new row is
+// checked with the rest; a few named ones pin what the rows must say.
 #include "window/control_table.h"
 #include "window/rules.h"
 
@@ -35,27 +37,49 @@ QStringList namesOf(const ControlSet& set) {
     return names;
 }
 
-QStringList namesOf(std::span<const ControlId> ids) {
-    QStringList names;
-    for (ControlId id : ids)
-        names << QString::fromLatin1(kControls[id].name);
-    return names;
+// The buttons of the transformations that a mode offers.
+ControlSet offeredIn(Offered offered) {
+    ControlSet set;
+    for (const Transformation& row : kTransformations)
+        if (row.offered == offered)
+            set.insert(idOf(row.name));
+    return set;
 }
 
-// The controls the rules name one by one, and the rest of the enable group.
+ControlSet childrenOf(PanelMember panel) {
+    ControlSet set;
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (kControls[i].parent == panel)
+            set.insert(static_cast<ControlId>(i));
+    return set;
+}
+
+// The controls the rules name one by one, and the rest of the enable group:
+// the scientific transformations, the angle unit and its label.
 const ControlSet kClearX = setOf({"CX_Button", "ClearXButton"});
 const ControlSet kClearY = setOf({"CY_button", "ClearYbutton"});
-const ControlSet kElementary =
-    setOf({"ChSignXButton", "InvertXButton", "SqrXButton", "SqrtXButton"});
-const ControlSet kTwoOperand =
-    setOf({"PlusButton", "MinusButton", "MultiplyButton", "DivideButton", "XtoPowerYButton"});
+const ControlSet kElementary = offeredIn(Offered::Elementary);
+const ControlSet kTwoOperand = childrenOf(&TForm1::OprerationsPanel);
 const ControlSet kMoves =
     setOf({"MoveToXButton", "MoveToYButton", "MoveToStorButton", "StoToXbutton", "StoToYbutton"});
-const ControlSet kScientific = setOf(
-    {"LogXButton", "LnXButton", "ExpXButton", "SinXButton", "CosXButton", "TanXButton",
-     "SinhXButton", "CoshXButton", "TanhXButton", "nFactXButton", "ArcSinXButton", "ArcCosXButton",
-     "ArcTanXButton", "NormXbutton", "InvNormXbutton", "XComboBox", "Edit6"});
+const ControlSet kScientific = offeredIn(Offered::Scientific) | setOf({"XComboBox", "Edit6"});
 const ControlId kInterchange = idOf("Button14");
+
+// A text for y: the text for x with exactly one letter x turned into y.
+bool differsInTheOperandOnly(std::u16string_view forX, std::u16string_view forY) {
+    const QString x = tableText(forX);
+    const QString y = tableText(forY);
+    if (x.size() != y.size())
+        return false;
+    qsizetype differences = 0;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) {
+            if (x[i] != QLatin1Char('x') || y[i] != QLatin1Char('y'))
+                return false;
+            ++differences;
+        }
+    return differences == 1;
+}
 
 enum class State { Unchanged, On, Off };
 
@@ -123,26 +147,31 @@ private slots:
         QCOMPARE(isUsable(text), usable);
     }
 
+    // The enable group is the clearing pairs, every transformation that a
+    // mode may turn off, the interchange and the angle unit with its label;
+    // the disable group holds exactly ten controls more, the two-operand and
+    // the move buttons, which only their own rules turn on.
     void buttonGroups() {
-        const QStringList disable = {
-            "CX_Button",     "CY_button",      "ClearXButton",     "ClearYbutton",
-            "ChSignXButton", "InvertXButton",  "SqrXButton",       "SqrtXButton",
-            "LogXButton",    "LnXButton",      "ExpXButton",       "PlusButton",
-            "MinusButton",   "MultiplyButton", "DivideButton",     "XtoPowerYButton",
-            "SinXButton",    "CosXButton",     "TanXButton",       "SinhXButton",
-            "CoshXButton",   "TanhXButton",    "nFactXButton",     "ArcSinXButton",
-            "ArcCosXButton", "ArcTanXButton",  "NormXbutton",      "InvNormXbutton",
-            "MoveToXButton", "MoveToYButton",  "MoveToStorButton", "StoToXbutton",
-            "StoToYbutton",  "Button14",       "XComboBox",        "Edit6"};
-        const QStringList enable = {
-            "CX_Button",     "CY_button",   "ClearXButton",   "ClearYbutton",  "ChSignXButton",
-            "InvertXButton", "SqrXButton",  "SqrtXButton",    "LogXButton",    "LnXButton",
-            "ExpXButton",    "SinXButton",  "CosXButton",     "TanXButton",    "SinhXButton",
-            "CoshXButton",   "TanhXButton", "nFactXButton",   "ArcSinXButton", "ArcCosXButton",
-            "ArcTanXButton", "NormXbutton", "InvNormXbutton", "Button14",      "XComboBox",
-            "Edit6"};
-        QCOMPARE(namesOf(disableGroup()), disable);
-        QCOMPARE(namesOf(enableGroup()), enable);
+        QCOMPARE(namesOf(enableGroup()),
+                 namesOf(kClearX | kClearY | kElementary | kScientific | ControlSet{kInterchange}));
+        QCOMPARE(namesOf(disableGroup()), namesOf(enableGroup() | kTwoOperand | kMoves));
+        for (ControlId id : {idOf("PlusButton"), idOf("XtoPowerYButton"), idOf("StoToYbutton")})
+            QVERIFY(!enableGroup().contains(id));
+        QCOMPARE(namesOf(disableGroup()).size() - namesOf(enableGroup()).size(), 10);
+        QCOMPARE(namesOf(kTwoOperand), (QStringList{"PlusButton", "MinusButton", "MultiplyButton",
+                                                    "DivideButton", "XtoPowerYButton"}));
+    }
+
+    // What the rows must say of the modes: "x = pi" is never turned off,
+    // elementary mode offers the four elementary transformations, and
+    // every other transformation is scientific.
+    void modesOfTheTransformations() {
+        QCOMPARE(namesOf(offeredIn(Offered::Always)), QStringList{"PiXButton"});
+        QCOMPARE(namesOf(kElementary),
+                 (QStringList{"ChSignXButton", "InvertXButton", "SqrXButton", "SqrtXButton"}));
+        for (const char* scientific :
+             {"LogXButton", "nFactXButton", "TanhXButton", "ArcCosXButton", "InvNormXbutton"})
+            QVERIFY2(kScientific.contains(idOf(scientific)), scientific);
     }
 
     // The state after a change of a box, by case: the changed box's text
@@ -239,13 +268,40 @@ private slots:
                                   {kClearX | kClearY | kElementary | kTwoOperand, State::On}});
     }
 
+    // The hints of the angle functions follow their names: "sinus of angle
+    // x or y", "hyperbolic sinus of angle x or y", "angle (a) for sinus(a)=
+    // x or y"; the cosine's lacks its x, as the calculator has it.
+    void angleFunctionHintsFollowTheirNames() {
+        const QMap<QString, QString> words = {
+            {"sin", "sinus"}, {"cos", "cosinus"}, {"tan", "tangent"}};
+        int angleFunctions = 0;
+        for (const Transformation& row : kTransformations) {
+            if (row.angle == AngleUnit::None)
+                continue;
+            ++angleFunctions;
+            const QString name = tableText(row.label.x).remove(QStringLiteral("(x)"));
+            QString expected;
+            if (name.startsWith(QStringLiteral("arc")))
+                expected = QStringLiteral("angle (a) for %1(a)= x or y").arg(words[name.mid(3)]);
+            else if (name.endsWith(QLatin1Char('h')))
+                expected =
+                    QStringLiteral("hyperbolic %1 of angle x or y").arg(words[name.chopped(1)]);
+            else if (name == QLatin1String("cos"))
+                expected = QStringLiteral("cosinus of angle or y");
+            else
+                expected = QStringLiteral("%1 of angle x or y").arg(words[name]);
+            QCOMPARE(tableText(row.hint), expected);
+        }
+        QVERIFY(angleFunctions >= 9); // six trigonometric, three hyperbolic
+    }
+
     // The captions that follow the entry target belong to exactly the
     // transformation buttons: the buttons of the transformation panel but
     // the two clearing pairs.
     void captionsCoverTheTransformationButtons() {
         ControlSet captioned;
         for (const Transformation& row : kTransformations)
-            captioned.insert(controlIndex(row.name));
+            captioned.insert(idOf(row.name));
         const ControlSet clearing = kClearX | kClearY;
         ControlSet transformations;
         for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -257,26 +313,18 @@ private slots:
         QCOMPARE(namesOf(captioned), namesOf(transformations));
     }
 
-    // The y caption is the x caption with its one operand letter changed;
-    // the x caption is the start caption but in four places.
-    void captionsForEachTarget() {
+    // The y caption and label are the x ones with their one operand letter
+    // changed; the start caption is the x caption but in four places.
+    void captionsAndLabelsForEachTarget() {
         const QStringList startDiffers = {"ChSignXButton", "LnXButton", "nFactXButton",
                                           "PiXButton"};
         for (const Transformation& row : kTransformations) {
             const QString name = QString::fromLatin1(row.name);
-            const QString x = tableText(row.caption(Operand::X));
-            const QString y = tableText(row.caption(Operand::Y));
-            QCOMPARE(x.size(), y.size());
-            qsizetype differences = 0;
-            for (qsizetype i = 0; i < x.size(); ++i)
-                if (x[i] != y[i]) {
-                    ++differences;
-                    QCOMPARE(x[i], QLatin1Char('x'));
-                    QCOMPARE(y[i], QLatin1Char('y'));
-                }
-            QVERIFY2(differences == 1, qPrintable(name));
-            const QString start = tableText(kControls[controlIndex(row.name)].text);
-            QVERIFY2((start != x) == startDiffers.contains(name), qPrintable(name));
+            QVERIFY2(differsInTheOperandOnly(row.caption.x, row.caption.y), qPrintable(name));
+            QVERIFY2(differsInTheOperandOnly(row.label.x, row.label.y), qPrintable(name));
+            const QString start = tableText(kControls[idOf(row.name)].text);
+            QVERIFY2((start != tableText(row.caption.x)) == startDiffers.contains(name),
+                     qPrintable(name));
         }
         QCOMPARE(tableText(targetMemoText(Operand::X)).split(QLatin1Char('\n')),
                  (QStringList{"", "", "Transformation of x"}));

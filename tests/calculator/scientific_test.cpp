@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("-1,96000"));
         QVERIFY(c.boxes.messages.isEmpty());
         QVERIFY(c.boxes.errors.isEmpty());
-        QCOMPARE(f.StepCount, 4);
+        QCOMPARE(c.unit.StepCount, 4);
         QCOMPARE(decimalSeparator(), U',');
     }
 
@@ -378,7 +378,7 @@ private slots:
             c.click(f.RadioButton2);
         auto enabledStates = [&f] {
             QList<bool> states;
-            for (QWidget* w : f.disableGroup())
+            for (QWidget* w : widgetsOf(f, disableGroup()))
                 states << w->isEnabled();
             return states;
         };
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{onX ? "The value of X is not a valid real"
                                                    : "The value of Y is not a valid real"});
         QCOMPARE(enabledStates(), before);
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(box->text(), QStringLiteral("1.2.3"));
         if (onX) {
             // Whereas the operand check of x turns the x buttons off.
@@ -397,22 +397,28 @@ private slots:
         }
     }
 
-    // Exponential, logarithms and hyperbolic functions (radian) through the
-    // window against values worked out in 320-bit arithmetic.
+    // Every transformation that the reference table of exponential,
+    // logarithms and hyperbolic functions holds, through the window in
+    // radian, against values worked out in 320-bit arithmetic; every
+    // function of the table has its transformation.
     void matchesHighPrecisionReference() {
         const auto rows = readReferences(VANTOREL_UNARY_REFERENCE);
-        const std::pair<const char*, const char*> functions[] = {
-            {"exp", "ExpXButton"},   {"ln", "LnXButton"},     {"log", "LogXButton"},
-            {"sinh", "SinhXButton"}, {"cosh", "CoshXButton"}, {"tanh", "TanhXButton"}};
+        const std::set<std::string> functions = functionsOf(rows);
         Calculator c;
         c.click(c->ScRadioButton);
         QStringList problems;
-        for (const auto& [name, button] : functions) {
-            const auto tally = sweepFunction(c, rows, name, button);
-            QVERIFY2(tally.cases > 200, name);
+        std::set<std::string> swept;
+        for (const Transformation& row : kTransformations) {
+            const std::string name = referenceName(row);
+            if (!functions.contains(name))
+                continue;
+            const auto tally = sweepFunction(c, rows, name.c_str(), row.name);
+            QVERIFY2(tally.cases > 200, row.name);
+            swept.insert(name);
             // Every text is that of the correctly rounded result.
             problems << tally.faults << tally.differences;
         }
+        QVERIFY(swept == functions);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -426,7 +432,7 @@ private slots:
         QStringList problems;
         auto check = [&](TButton* button, const std::string& operand, long double result,
                          int line) {
-            if (f.StepCount >= 200)
+            if (c.unit.StepCount >= 200)
                 c.click(f.ClrTableButton);
             f.EditX->SetText(QString::fromStdString(operand));
             c.click(button);

@@ -5,6 +5,7 @@
 // The program's windows: closing the main window shows the close window,
 // which ends the program; the help window.
 #include "app/program.h"
+#include "tform1_probe.h"
 #include "toolkit/message_box.h"
 
 #include <QApplication>
@@ -35,15 +36,16 @@ private slots:
         Program p;
         p.start();
         QVERIFY(QTest::qWaitForWindowExposed(&p.Form1));
+        TForm1Probe unit(p.Form1);
         p.Form1.EditX->SetText(QStringLiteral("5"));
-        p.Form1.WriteAction(QStringLiteral("kept"));
-        p.Form1.AdjustTable();
+        unit.WriteAction(QStringLiteral("kept"));
+        unit.AdjustTable();
         QVERIFY(!p.Form1.close()); // refused
         QVERIFY(p.Form1.isVisible());
         QVERIFY(p.Form2.isVisible());
         // Nothing of the calculator changed.
         QCOMPARE(p.Form1.EditX->text(), QStringLiteral("5"));
-        QCOMPARE(p.Form1.StepCount, 1);
+        QCOMPARE(unit.StepCount, 1);
         QVERIFY(p.Form1.PlusButton->isEnabled());
         // Again: still one close window, still open.
         QVERIFY(!p.Form1.close());

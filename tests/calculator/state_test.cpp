@@ -9,14 +9,42 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/dispatch.h"
+#include "window/control_table.h"
 
 #include <QtTest>
 #include <new>
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsOf;
 
-namespace {} // namespace
+namespace {
+
+// What a control shows as its text: a caption, a title, a box's text, a
+// memo's lines and a combo box's items, each line after a "\n".
+QString shownText(QWidget* w) {
+    if (auto* b = dynamic_cast<TButton*>(w))
+        return b->text();
+    if (auto* r = dynamic_cast<TRadioButton*>(w))
+        return r->text();
+    if (auto* e = dynamic_cast<TEdit*>(w))
+        return e->text();
+    if (auto* m = dynamic_cast<TMemo*>(w))
+        return m->text();
+    if (auto* g = dynamic_cast<TRadioGroup*>(w))
+        return g->title();
+    if (auto* p = dynamic_cast<TPanel*>(w))
+        return p->caption();
+    if (auto* c = dynamic_cast<TComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return items.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+} // namespace
 
 class StateTest : public QObject {
     Q_OBJECT
@@ -26,9 +54,7 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         QCOMPARE(f.windowTitle(), QStringLiteral("Vantorel calculator"));
-        QCOMPARE(f.disableGroup().size(), std::size_t(36));
-        QCOMPARE(f.enableGroup().size(), std::size_t(26));
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         for (QWidget* w : vantorel::testing::neverDisabled(f))
             QVERIFY(w->isEnabled());
@@ -42,8 +68,8 @@ private slots:
         QVERIFY(!f.ScRadioButton->isChecked());
         QCOMPARE(f.XComboBox->ItemIndex(), 0);
         QCOMPARE(f.XComboBox->currentText(), QStringLiteral("radian"));
-        QCOMPARE(f.StepCount, 0);
-        QCOMPARE(f.GonioUsed, false);
+        QCOMPARE(c.unit.StepCount, 0);
+        QCOMPARE(c.unit.GonioUsed, false);
         QVERIFY(f.ResultMemo->hasFocus());
         // The pictures are hidden and not even loaded.
         for (TImage* p :
@@ -53,121 +79,79 @@ private slots:
         }
     }
 
-    void startCaptionsAndTexts_data() {
-        QTest::addColumn<QString>("shown");
+    // Every control shows its entry's start text.
+    void startTextsFromTheTable() {
+        Calculator c;
+        for (const ControlEntry& entry : kControls)
+            if (entry.kind() != ControlKind::Image && entry.kind() != ControlKind::Grid)
+                QCOMPARE(shownText(entry.slot->get(c.form())), tableText(entry.text));
+    }
+
+    // The start texts whose spaces and letters look like slips and are the
+    // calculator's own, and those that no reference picture shows
+    // (InterChangeMemo lies beneath Button14, the caption of Panel2 behind
+    // its radio group, the combo box shows its first item).
+    void startTextsWorthAName_data() {
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("expected");
-        Calculator c; // captions are fixed at creation; read them once here
-        TForm1& f = c.form();
-        auto row = [](const char* name, const QString& shown, const char* expected) {
-            QTest::newRow(name) << shown << QString::fromUtf8(expected);
+        auto row = [](const char* control, const char* expected) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(expected);
         };
-        row("ChSignXButton", f.ChSignXButton->text(), "+ / -  (x)");
-        row("InvertXButton", f.InvertXButton->text(), "1 / x");
-        row("SqrXButton", f.SqrXButton->text(), "square(x)");
-        row("SqrtXButton", f.SqrtXButton->text(), "sqrt(x)");
-        row("PiXButton", f.PiXButton->text(), " x = pi ");
-        row("LogXButton", f.LogXButton->text(), "log(x)");
-        row("LnXButton", f.LnXButton->text(), "In(x)");
-        row("ExpXButton", f.ExpXButton->text(), "exp(x)");
-        row("SinhXButton", f.SinhXButton->text(), "sinh(x)");
-        row("CoshXButton", f.CoshXButton->text(), "cosh(x)");
-        row("TanhXButton", f.TanhXButton->text(), "tanh(x)");
-        row("nFactXButton", f.nFactXButton->text(), " x !");
-        row("SinXButton", f.SinXButton->text(), "sin(x)");
-        row("CosXButton", f.CosXButton->text(), "cos(x)");
-        row("TanXButton", f.TanXButton->text(), "tan(x)");
-        row("ArcSinXButton", f.ArcSinXButton->text(), "arcsin(x)");
-        row("ArcCosXButton", f.ArcCosXButton->text(), "arccos(x)");
-        row("ArcTanXButton", f.ArcTanXButton->text(), "arctan(x)");
-        row("NormXbutton", f.NormXbutton->text(), "x -> prob");
-        row("InvNormXbutton", f.InvNormXbutton->text(), "prob -> x");
-        row("PlusButton", f.PlusButton->text(), "x + y");
-        row("MinusButton", f.MinusButton->text(), "x - y");
-        row("MultiplyButton", f.MultiplyButton->text(), "x * y");
-        row("DivideButton", f.DivideButton->text(), "x \xC3\xB7 y");
-        row("XtoPowerYButton", f.XtoPowerYButton->text(), "x ^ y");
-        row("MoveToXButton", f.MoveToXButton->text(), "z -> x");
-        row("MoveToYButton", f.MoveToYButton->text(), "z -> y");
-        row("MoveToStorButton", f.MoveToStorButton->text(), "z -> s");
-        row("StoToXbutton", f.StoToXbutton->text(), "s -> x");
-        row("StoToYbutton", f.StoToYbutton->text(), "s -> y");
-        row("Button14", f.Button14->text(), "  x -> y    y -> x");
-        row("ClearXButton", f.ClearXButton->text(), "clr x");
-        row("ClearYbutton", f.ClearYbutton->text(), "clr y");
-        row("CX_Button", f.CX_Button->text(), "Cx");
-        row("CY_button", f.CY_button->text(), "Cy");
-        row("ClearAllButton", f.ClearAllButton->text(), "clear all");
-        row("ClrTableButton", f.ClrTableButton->text(), "clear table");
-        row("Button10", f.Button10->text(), "0");
-        row("Button13", f.Button13->text(), ".");
-        row("Button11", f.Button11->text(), "Clear last");
-        row("Button12", f.Button12->text(), "Clear x or y");
-        row("HelpButton", f.HelpButton->text(), "Help");
-        row("FlowersButton", f.FlowersButton->text(), "Flowers");
-        row("RadioButton1", f.RadioButton1->text(), "Enter X");
-        row("RadioButton2", f.RadioButton2->text(), "Enter Y");
-        row("ElRadioButton", f.ElRadioButton->text(), "Elementary mode");
-        row("ScRadioButton", f.ScRadioButton->text(), "Scientific mode");
-        row("Edit6", f.Edit6->text(), " <- angle unit");
-        row("Edit2", f.Edit2->text(), "        result (z)");
-        row("Edit3", f.Edit3->text(), "   (x,y) operations");
-        row("Edit4", f.Edit4->text(), "   Y");
-        row("Edit5", f.Edit5->text(), "   X");
-        row("Edit7", f.Edit7->text(), "  tracking table");
-        row("Edit8", f.Edit8->text(), " <-  store (s)");
-        row("InterChangeMemo", f.InterChangeMemo->text(), " x -> y\n y -> x");
-        row("TransfXMemo", f.TransfXMemo->text(), "\n   transformation      \n        of x or y");
-        row("Memo1", f.Memo1->text(), "Enter values via \nkeyboard or via\nkey panel below");
-        row("RadioGroup1", f.RadioGroup1->title(), "Select");
-        row("Panel2", f.Panel2->caption(), "Panel2");
-        for (int i = 1; i <= 9; ++i) {
-            TButton* b =
-                std::vector<TButton*>{f.Button1, f.Button2, f.Button3, f.Button4, f.Button5,
-                                      f.Button6, f.Button7, f.Button8, f.Button9}[i - 1];
+        row("ChSignXButton", "+ / -  (x)");
+        row("LnXButton", "In(x)");
+        row("nFactXButton", " x !");
+        row("PiXButton", " x = pi ");
+        row("DivideButton", "x \xC3\xB7 y");
+        row("Button14", "  x -> y    y -> x");
+        row("Button12", "Clear x or y");
+        row("Edit2", "        result (z)");
+        row("Edit8", " <-  store (s)");
+        row("Memo1", "Enter values via \nkeyboard or via\nkey panel below");
+        row("TransfXMemo", "\n   transformation      \n        of x or y");
+        row("InterChangeMemo", " x -> y\n y -> x");
+        row("Panel2", "Panel2");
+        row("RadioGroup1", "Select");
+        row("XComboBox", "radian\ndegree\ngrad");
+        // The keypad: its digits, 0 and the point.
+        for (int i = 1; i <= 10; ++i)
             QTest::newRow(qPrintable(QStringLiteral("Button%1").arg(i)))
-                << b->text() << QString::number(i);
-        }
-        QStringList items;
-        for (int i = 0; i < f.XComboBox->count(); ++i)
-            items << f.XComboBox->itemText(i);
-        QTest::newRow("XComboBox items")
-            << items.join(QLatin1Char('|')) << QStringLiteral("radian|degree|grad");
+                << QStringLiteral("Button%1").arg(i) << QString::number(i % 10);
+        row("Button13", ".");
     }
 
-    void startCaptionsAndTexts() {
-        QFETCH(QString, shown);
+    void startTextsWorthAName() {
+        QFETCH(QString, control);
         QFETCH(QString, expected);
-        QCOMPARE(shown, expected);
+        Calculator c;
+        QWidget* w = c->findChild<QWidget*>(control);
+        QVERIFY(w != nullptr);
+        QCOMPARE(shownText(w), expected);
     }
 
+    // After DisableXbuttons and EnableXbuttons exactly the enable group is
+    // on: the two-operand and move buttons stay off. Twice in a row is the
+    // same as once.
     void buttonGroups() {
         Calculator c;
         TForm1& f = c.form();
-        f.DisableXbuttons();
-        f.EnableXbuttons();
-        const std::vector<QWidget*> onlyDisabled = {
-            f.PlusButton,    f.MinusButton,   f.MultiplyButton,   f.DivideButton, f.XtoPowerYButton,
-            f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton, f.StoToXbutton, f.StoToYbutton};
-        for (QWidget* w : onlyDisabled)
-            QVERIFY(!w->isEnabled());
-        for (QWidget* w : f.enableGroup())
-            QVERIFY(w->isEnabled());
-        // The difference of the two lists is exactly these ten.
-        int difference = 0;
-        for (QWidget* w : f.disableGroup())
-            if (std::find(f.enableGroup().begin(), f.enableGroup().end(), w) ==
-                f.enableGroup().end())
-                ++difference;
-        QCOMPARE(difference, 10);
-        // Twice in a row is the same as once.
-        f.EnableXbuttons();
-        for (QWidget* w : onlyDisabled)
-            QVERIFY(!w->isEnabled());
-        f.DisableXbuttons();
-        f.DisableXbuttons();
-        for (QWidget* w : f.disableGroup())
-            QVERIFY(!w->isEnabled());
-        QVERIFY(f.PiXButton->isEnabled());
+        const std::vector<QWidget*> enable = widgetsOf(f, enableGroup());
+        auto verifyGroups = [&](bool enabled) {
+            for (QWidget* w : widgetsOf(f, disableGroup())) {
+                const bool inEnable = std::find(enable.begin(), enable.end(), w) != enable.end();
+                QVERIFY2(w->isEnabled() == (enabled && inEnable), qPrintable(w->objectName()));
+            }
+            QVERIFY(f.PiXButton->isEnabled());
+        };
+        c.unit.DisableXbuttons();
+        c.unit.EnableXbuttons();
+        verifyGroups(true);
+        QVERIFY(!f.PlusButton->isEnabled());
+        QVERIFY(!f.StoToYbutton->isEnabled());
+        c.unit.EnableXbuttons();
+        verifyGroups(true);
+        c.unit.DisableXbuttons();
+        c.unit.DisableXbuttons();
+        verifyGroups(false);
     }
 
     void equalTextRunsNoChangeRule() {
@@ -209,9 +193,9 @@ private slots:
             Calculator c;
             setDecimalSeparator(separator);
             if (converts) {
-                QCOMPARE(c->StringToFloat(text), value);
+                QCOMPARE(c.unit.StringToFloat(text), value);
             } else {
-                QVERIFY_THROWS_EXCEPTION(EConvertError, c->StringToFloat(text));
+                QVERIFY_THROWS_EXCEPTION(EConvertError, c.unit.StringToFloat(text));
             }
             QVERIFY(decimalSeparator() == separator); // restored whatever happened
             setDecimalSeparator(U'.');
@@ -220,15 +204,15 @@ private slots:
 
     void overflowIsNotRetried() {
         Calculator c;
-        QVERIFY_THROWS_EXCEPTION(EOverflow, c->StringToFloat(QStringLiteral("1E400")));
+        QVERIFY_THROWS_EXCEPTION(EOverflow, c.unit.StringToFloat(QStringLiteral("1E400")));
         QVERIFY(decimalSeparator() == U'.');
     }
 
     void numbersShownWithLocaleSeparatorAfterFailure() {
         Calculator c;
         setDecimalSeparator(U',');
-        QVERIFY_THROWS_EXCEPTION(EConvertError, c->StringToFloat(QStringLiteral("1,000.5")));
-        QCOMPARE(c->FloatToText(2.5), QStringLiteral("2,5"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, c.unit.StringToFloat(QStringLiteral("1,000.5")));
+        QCOMPARE(c.unit.FloatToText(2.5), QStringLiteral("2,5"));
         setDecimalSeparator(U'.');
     }
 
@@ -238,25 +222,25 @@ private slots:
         f.ScRadioButton->setChecked(true); // everything of the enable group on
         QVERIFY(f.SinXButton->isEnabled());
         f.EditX->SetText(QStringLiteral("abc"));
-        f.WorkValue = 7;
-        f.CheckSingleX();
-        QVERIFY(f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 7.0);
+        c.unit.WorkValue = 7;
+        c.unit.CheckSingleX();
+        QVERIFY(c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 7.0);
         QCOMPARE(c.boxes.messages, QStringList{QStringLiteral("The value of X is not correct")});
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             QVERIFY(!w->isEnabled());
 
         f.EditX->SetText(QStringLiteral("2,5"));
         c.boxes.clear();
-        f.CheckSingleX();
-        QVERIFY(!f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 2.5);
+        c.unit.CheckSingleX();
+        QVERIFY(!c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 2.5);
         QVERIFY(c.boxes.messages.isEmpty());
 
         f.EditX->SetText(QStringLiteral("1E400")); // overflow fails the check too
-        f.CheckSingleX();
-        QVERIFY(f.FirstInvalid);
-        QCOMPARE(f.WorkValue, 2.5);
+        c.unit.CheckSingleX();
+        QVERIFY(c.unit.FirstInvalid);
+        QCOMPARE(c.unit.WorkValue, 2.5);
     }
 
     void checkSingleYLeavesButtons() {
@@ -264,16 +248,16 @@ private slots:
         TForm1& f = c.form();
         f.ScRadioButton->setChecked(true);
         f.EditY->SetText(QStringLiteral("abc"));
-        f.SecondInvalid = true;
+        c.unit.SecondInvalid = true;
         QList<bool> before;
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             before << w->isEnabled();
-        f.CheckSingleY();
-        QVERIFY(f.FirstInvalid);
-        QVERIFY(f.SecondInvalid); // left alone
+        c.unit.CheckSingleY();
+        QVERIFY(c.unit.FirstInvalid);
+        QVERIFY(c.unit.SecondInvalid); // left alone
         QCOMPARE(c.boxes.messages, QStringList{QStringLiteral("The value of Y is not correct")});
         QList<bool> after;
-        for (QWidget* w : f.disableGroup())
+        for (QWidget* w : widgetsOf(f, disableGroup()))
             after << w->isEnabled();
         QCOMPARE(after, before);
     }
@@ -309,16 +293,16 @@ private slots:
         TForm1& f = c.form();
         f.EditX->SetText(x);
         f.EditY->SetText(y);
-        f.WorkValue = -1;
-        f.CheckDouble();
-        QCOMPARE(f.FirstInvalid, first);
-        QCOMPARE(f.SecondInvalid, second);
+        c.unit.WorkValue = -1;
+        c.unit.CheckDouble();
+        QCOMPARE(c.unit.FirstInvalid, first);
+        QCOMPARE(c.unit.SecondInvalid, second);
         QCOMPARE(c.boxes.messages, message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(f.WorkValue, workValue);
+        QCOMPARE(c.unit.WorkValue, workValue);
         // The x check of a pair disables nothing.
         if (first)
             QVERIFY(f.PlusButton->isEnabled() || f.EditY->text().isEmpty() ||
-                    !TForm1::IsUsable(f.EditY->text()));
+                    !isUsable(f.EditY->text()));
     }
 
     void tableAtStart() {
@@ -341,15 +325,15 @@ private slots:
         f.ResultMemo->SetText(QStringLiteral("5"));
         const int widths[] = {133, 198, 263, 328, 393, 458, 523};
         for (int n = 1; n <= 12; ++n) {
-            f.WriteAction(QStringLiteral("a%1").arg(n));
-            f.AdjustTable();
-            QCOMPARE(f.StepCount, n);
+            c.unit.WriteAction(QStringLiteral("a%1").arg(n));
+            c.unit.AdjustTable();
+            QCOMPARE(c.unit.StepCount, n);
             QCOMPARE(f.Table->colCount(), n + 1);
             QCOMPARE(f.Table->width(), widths[std::min(n, 7) - 1]);
             QCOMPARE(f.Table->height(), n >= 8 ? 126 : 108);
             QCOMPARE(c.column(n), (QStringList{QStringLiteral("     %1").arg(n), "2", "3",
                                                QStringLiteral("a%1").arg(n), "5"}));
-            QCOMPARE(f.StepText, QString::number(n));
+            QCOMPARE(c.unit.StepText, QString::number(n));
         }
         // The header column is never touched.
         QCOMPARE(c.column(0), (QStringList{"Step", "  x", "  y", "Action", "Result (z)"}));
@@ -358,13 +342,13 @@ private slots:
     void actionLabelWaitsBeyondTheLastColumn() {
         Calculator c;
         TForm1& f = c.form();
-        f.WriteAction(QStringLiteral("degree"));
+        c.unit.WriteAction(QStringLiteral("degree"));
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(c.cell(1, 3), QStringLiteral("degree"));
-        f.AdjustTable();
-        f.WriteAction(QStringLiteral("later"));
+        c.unit.AdjustTable();
+        c.unit.WriteAction(QStringLiteral("later"));
         QCOMPARE(f.Table->colCount(), 2); // kept, not shown yet
-        f.AdjustTable();
+        c.unit.AdjustTable();
         QCOMPARE(c.cell(2, 3), QStringLiteral("later"));
     }
 
@@ -374,12 +358,12 @@ private slots:
         f.EditX->SetText(QStringLiteral("7"));
         f.ResultMemo->SetText(QStringLiteral("9"));
         for (int n = 1; n <= 10; ++n) {
-            f.WriteAction(QStringLiteral("s"));
-            f.AdjustTable();
+            c.unit.WriteAction(QStringLiteral("s"));
+            c.unit.AdjustTable();
         }
         f.EditY->SetText(QStringLiteral("4"));
         f.ClrTableButtonClick();
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(f.Table->width(), 133);
         QCOMPARE(f.Table->height(), 108);
@@ -392,9 +376,9 @@ private slots:
                 QVERIFY(c.cell(column, row).isEmpty());
         f.Table->setColCount(2);
         // The next step takes column 1 again.
-        f.WriteAction(QStringLiteral("next"));
-        f.AdjustTable();
-        QCOMPARE(f.StepCount, 1);
+        c.unit.WriteAction(QStringLiteral("next"));
+        c.unit.AdjustTable();
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.column(1), (QStringList{"     1", "7", "4", "next", ""}));
     }
 
@@ -448,9 +432,9 @@ private slots:
         QFETCH(QString, point);
         QFETCH(QString, comma);
         Calculator c;
-        QCOMPARE(c->CellText(text), point);
+        QCOMPARE(c.unit.CellText(text), point);
         setDecimalSeparator(U',');
-        QCOMPARE(c->CellText(text), comma);
+        QCOMPARE(c.unit.CellText(text), comma);
         setDecimalSeparator(U'.');
     }
 
@@ -460,11 +444,11 @@ private slots:
         f.EditX->SetText(QStringLiteral("1"));
         f.EditY->SetText(QStringLiteral("abc"));
         f.ResultMemo->SetText(QStringLiteral("3"));
-        f.WriteAction(QStringLiteral("-> y"));
-        dispatch([&] { f.AdjustTable(); });
+        c.unit.WriteAction(QStringLiteral("-> y"));
+        dispatch([&] { c.unit.AdjustTable(); });
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'abc' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(f.Table->colCount(), 2);
         QCOMPARE(f.Table->width(), 133);
         // Numbered, x written, y and z not.
@@ -476,9 +460,9 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         f.EditX->SetText(QStringLiteral("1E400"));
-        dispatch([&] { f.AdjustTable(); });
+        dispatch([&] { c.unit.AdjustTable(); });
         QCOMPARE(c.boxes.errors, QStringList{QStringLiteral("Floating point overflow.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
     }
 
     void faultInClearTableKeepsStepOne() {
@@ -488,11 +472,11 @@ private slots:
         dispatch([&] { f.ClrTableButtonClick(); });
         QCOMPARE(c.boxes.errors,
                  QStringList{QStringLiteral("'failed' is not a valid floating point value.")});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         f.EditX->SetText(QStringLiteral("2"));
-        f.WriteAction(QStringLiteral("next"));
-        f.AdjustTable();
-        QCOMPARE(f.StepCount, 2);
+        c.unit.WriteAction(QStringLiteral("next"));
+        c.unit.AdjustTable();
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.cell(2, 3), QStringLiteral("next"));
     }
 

@@ -8,6 +8,7 @@
 // the room that the control's style leaves for text. The help text wraps
 // at its memo's width instead of running out of sight.
 #include "app/program.h"
+#include "core/transformation_table.h"
 #include "fixture.h"
 #include "numbers/number_text.h"
 #include "toolkit/fonts.h"
@@ -254,9 +255,17 @@ private slots:
             QCOMPARE(c.boxes.errors.size(), 1);
             record(c);
         }
-        // No input reaches this one: every number read is below 1.
-        row("box", "message", Kind::Message,
-            QStringLiteral("The given cumulative frequency is either too small or too large"));
+        // Every message of a transformation's row, for each entry target;
+        // no input reaches some of them ("The given cumulative frequency is
+        // either too small or too large": every number read is below 1).
+        for (const Transformation& t : kTransformations) {
+            for (const Refusal& refusal : t.refusals)
+                for (Operand target : {Operand::X, Operand::Y})
+                    if (!refusal.message(target).empty())
+                        row("box", "message", Kind::Message, tableText(refusal.message(target)));
+            if (!t.guard.empty())
+                row("box", "message", Kind::Message, tableText(t.guard));
+        }
     }
 
     void textFits() {

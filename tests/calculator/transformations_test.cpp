@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("failed"));
         QCOMPARE(c.boxes.messages, QStringList{kNegativeRoot});
         QCOMPARE(c.boxes.errors, QStringList{kFailedInTable});
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         // The column is counted and labelled; the fault stopped it at x.
         QCOMPARE(c.column(1), (QStringList{"     1", "", "", "sqrt(x)", ""}));
         // "failed" is a usable text: the button stays available.
@@ -202,9 +202,9 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.boxes.errors, QStringList{kFailedInTable});
         QCOMPARE(f.EditX->text(), QStringLiteral("failed"));
-        QCOMPARE(f.StepCount, 2);
+        QCOMPARE(c.unit.StepCount, 2);
         QCOMPARE(c.cell(2, 3), QString());
-        QVERIFY(f.WorkValue == -4.0);
+        QVERIFY(c.unit.WorkValue == -4.0);
         QVERIFY(!f.SqrtXButton->isEnabled());
         QVERIFY(!f.LogXButton->isEnabled());
     }
@@ -220,9 +220,113 @@ private slots:
         QCOMPARE(f.EditY->text(), QStringLiteral("3.14159265358979"));
         QCOMPARE(f.EditX->text(), QString());
         QVERIFY(c.boxes.messages.isEmpty());
-        QVERIFY(f.WorkValue == 3.14159265358979); // exactly
-        QVERIFY(f.WorkValue != std::numbers::pi);
+        QVERIFY(c.unit.WorkValue == 3.14159265358979); // exactly
+        QVERIFY(c.unit.WorkValue != std::numbers::pi);
         QCOMPARE(c.column(1), (QStringList{"     1", "", "3.14159265358979", "y=pi", ""}));
+    }
+
+    // ---- Every row of the transformation table ----
+
+    void everyTransformation_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("targetY");
+        for (std::size_t i = 0; i < std::size(kTransformations); ++i)
+            for (bool targetY : {false, true})
+                QTest::addRow("%s on %s", kTransformations[i].name, targetY ? "y" : "x")
+                    << static_cast<int>(i) << targetY;
+    }
+
+    // 0.5, which every transformation takes, for each entry target: one
+    // step with the row's label for that target, a new number in the
+    // target's box, the other box as it was, no message; WorkValue keeps a
+    // stored result, and a step of an angle function marks it used.
+    void everyTransformation() {
+        QFETCH(int, index);
+        QFETCH(bool, targetY);
+        const Transformation& row = kTransformations[index];
+        const Operand target = targetY ? Operand::Y : Operand::X;
+        Calculator c;
+        TForm1& f = c.form();
+        c.click(f.ScRadioButton);
+        if (targetY)
+            c.click(f.RadioButton2);
+        TEdit* box = targetY ? f.EditY : f.EditX;
+        TEdit* other = targetY ? f.EditX : f.EditY;
+        box->SetText(QStringLiteral("0.5"));
+        other->SetText(QStringLiteral("7"));
+        c.click(static_cast<TButton*>(row.slot->get(f)));
+        QCOMPARE(c.boxes.messages, QStringList());
+        QCOMPARE(c.boxes.errors, QStringList());
+        QCOMPARE(c.unit.StepCount, 1);
+        QCOMPARE(c.cell(1, 3), tableText(row.label(target)));
+        QCOMPARE(other->text(), QStringLiteral("7"));
+        QVERIFY(box->text() != QStringLiteral("0.5"));
+        (void)c.unit.StringToFloat(box->text()); // a number: a fault would end the test
+        if (row.shown == Shown::Stored)
+            QCOMPARE(box->text(), c.unit.FloatToText(c.unit.WorkValue));
+        else // the operand that the check stored, or nothing at all
+            QCOMPARE(c.unit.WorkValue, row.reading == Reading::Checked ? 0.5 : 0.0);
+        QCOMPARE(c.unit.GonioUsed, row.setsGonioUsed);
+    }
+
+    // An operand that is no number, as the row reads it: the check's
+    // message and a step without a label (which stops at x); the conversion
+    // fault of StringToFloat and nothing else; "not a valid real" and
+    // nothing else; or, with no operand at all, the step as usual.
+    void everyTransformationOfNoNumber() {
+        for (const Transformation& row : kTransformations) {
+            Calculator c;
+            TForm1& f = c.form();
+            c.click(f.ScRadioButton);
+            f.EditX->SetText(QStringLiteral("1.2.3"));
+            c.click(static_cast<TButton*>(row.slot->get(f)));
+            QStringList messages;
+            QStringList errors;
+            int steps = 0;
+            QString text = QStringLiteral("1.2.3");
+            switch (row.reading) {
+            case Reading::Checked: // the step's AdjustTable stops at x
+                messages << kNotX;
+                errors << QStringLiteral("'1.2.3' is not a valid floating point value.");
+                steps = 1;
+                break;
+            case Reading::Unchecked:
+                errors << QStringLiteral("'1.2.3' is not a valid floating point value.");
+                break;
+            case Reading::ValidReal:
+                messages << QStringLiteral("The value of X is not a valid real");
+                break;
+            case Reading::None:
+                steps = 1;
+                text = f.EditX->text();
+                break;
+            }
+            QVERIFY2(c.boxes.messages == messages, row.name);
+            QVERIFY2(c.boxes.errors == errors, row.name);
+            QVERIFY2(c.unit.StepCount == steps, row.name);
+            QVERIFY2(f.EditX->text() == text, row.name);
+            if (row.reading != Reading::None)
+                QVERIFY2(c.cell(1, 3).isEmpty(), row.name);
+        }
+    }
+
+    // The result depends on the angle unit exactly where the row says it
+    // uses it: 0.5 in radian and in degree.
+    void angleUnitOnlyWhereUsed() {
+        for (const Transformation& row : kTransformations) {
+            QStringList shown;
+            for (int unit : {0, 1}) {
+                Calculator c;
+                TForm1& f = c.form();
+                c.click(f.ScRadioButton);
+                f.XComboBox->setCurrentIndex(unit);
+                f.EditX->SetText(QStringLiteral("0.5"));
+                c.click(static_cast<TButton*>(row.slot->get(f)));
+                shown << f.EditX->text();
+            }
+            QVERIFY2((shown[0] != shown[1]) == (row.angle != AngleUnit::None),
+                     qPrintable(QLatin1String(row.name) + QLatin1Char(' ') + shown.join(' ')));
+        }
     }
 
     // ---- Angle functions ----
@@ -402,32 +506,31 @@ private slots:
         c.click(f.findChild<TButton*>(button));
         QVERIFY(c.boxes.messages.isEmpty());
         QVERIFY(c.boxes.errors.isEmpty());
-        QCOMPARE(f.StepCount, 1);
-        const double shown = f.StringToFloat(f.EditX->text());
+        QCOMPARE(c.unit.StepCount, 1);
+        const double shown = c.unit.StringToFloat(f.EditX->text());
         QVERIFY2(std::fabs(shown) >= low && std::fabs(shown) < high, qPrintable(f.EditX->text()));
         QCOMPARE(f.EditX->text(), QString::fromStdString(generalText(reference, U'.')));
     }
 
     // The reminder after a change of unit: only when an angle function has
-    // logged a step since the last change, and only once.
+    // logged a step since the last change, and only once. Every
+    // transformation of 0.5 as its row says; then the sine does and the
+    // hyperbolic sine does not, as the calculator has it, and the cases
+    // where a step fails or logs nothing.
     void renewMessage_data() {
         QTest::addColumn<QString>("button"); // empty: no click before the change
         QTest::addColumn<QString>("x");
         QTest::addColumn<bool>("reminds");
         QTest::newRow("nothing before") << ""
                                         << "0.5" << false;
-        QTest::newRow("sin") << "SinXButton"
-                             << "0.5" << true;
-        QTest::newRow("cos") << "CosXButton"
-                             << "0.5" << true;
-        QTest::newRow("tan") << "TanXButton"
-                             << "0.5" << true;
-        QTest::newRow("arcsin") << "ArcSinXButton"
-                                << "0.5" << true;
-        QTest::newRow("arccos") << "ArcCosXButton"
-                                << "0.5" << true;
-        QTest::newRow("arctan") << "ArcTanXButton"
-                                << "0.5" << true;
+        for (const Transformation& row : kTransformations)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << "0.5" << row.setsGonioUsed;
+        QTest::newRow("sin as named") << "SinXButton"
+                                      << "0.5" << true;
+        QTest::newRow("arccos as named") << "ArcCosXButton"
+                                         << "0.5" << true;
+        QTest::newRow("sinh as named") << "SinhXButton"
+                                       << "0.5" << false;
         QTest::newRow("sin, failed check") << "SinXButton"
                                            << "" << true;
         QTest::newRow("arcsin, failed check") << "ArcSinXButton"
@@ -438,14 +541,6 @@ private slots:
                                              << "-2" << false;
         QTest::newRow("tan fault") << "TanXButton"
                                    << "1E19" << false;
-        QTest::newRow("sinh") << "SinhXButton"
-                              << "0.5" << false;
-        QTest::newRow("cosh") << "CoshXButton"
-                              << "0.5" << false;
-        QTest::newRow("tanh") << "TanhXButton"
-                              << "0.5" << false;
-        QTest::newRow("sqrt") << "SqrtXButton"
-                              << "0.5" << false;
     }
 
     void renewMessage() {
@@ -458,11 +553,11 @@ private slots:
         f.EditX->SetText(x);
         if (!button.isEmpty())
             c.click(f.findChild<TButton*>(button));
-        QCOMPARE(f.GonioUsed, reminds);
+        QCOMPARE(c.unit.GonioUsed, reminds);
         c.boxes.clear();
         f.XComboBox->setCurrentIndex(1);
         QCOMPARE(c.boxes.messages, reminds ? QStringList{kRenew} : QStringList{});
-        QVERIFY(!f.GonioUsed);
+        QVERIFY(!c.unit.GonioUsed);
         // A second change right after: nothing to remind of.
         c.boxes.clear();
         f.XComboBox->setCurrentIndex(2);
@@ -480,7 +575,7 @@ private slots:
         f.EditX->SetText(QStringLiteral("30"));
         f.XComboBox->setCurrentIndex(1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("degree"));
-        QCOMPARE(f.StepCount, 0);
+        QCOMPARE(c.unit.StepCount, 0);
         QCOMPARE(f.Table->colCount(), 2);
         c.click(f.SinXButton);
         QCOMPARE(f.EditX->text(), QStringLiteral("0.5"));
@@ -500,7 +595,7 @@ private slots:
         c.click(f.CosXButton); // fails its check: the step shows the unit
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.column(2), (QStringList{"     2", "", "", "degree", ""}));
-        QVERIFY(f.GonioUsed);
+        QVERIFY(c.unit.GonioUsed);
         // The failed check turned off its own button, and the focus moved on
         // into y, the entry target with it.
         QCOMPARE(f.focusWidget(), f.EditY);
@@ -535,29 +630,35 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("0.72948842316368"));
     }
 
-    // Every forward and inverse function in every unit, through the window,
-    // against values worked out in 320-bit arithmetic: the text shown must be
-    // the text of the correctly rounded result.
+    // Every transformation that the reference table of angle functions
+    // holds, in every unit, through the window, against values worked out
+    // in 320-bit arithmetic: the text shown must be the text of the
+    // correctly rounded result. Every function of the table has its
+    // transformation.
     void matchesHighPrecisionReference() {
         const auto rows = readReferences(VANTOREL_TRIG_REFERENCE);
-        const std::pair<const char*, const char*> functions[] = {
-            {"sin", "SinXButton"},     {"cos", "CosXButton"},     {"tan", "TanXButton"},
-            {"asin", "ArcSinXButton"}, {"acos", "ArcCosXButton"}, {"atan", "ArcTanXButton"}};
+        const std::set<std::string> functions = functionsOf(rows);
         QStringList problems;
+        std::set<std::string> swept;
         int total = 0;
         for (int unit = 0; unit < 3; ++unit) {
             Calculator c;
             c.click(c->ScRadioButton);
             c->XComboBox->setCurrentIndex(unit);
-            for (const auto& [name, button] : functions) {
-                const auto tally = sweepFunction(c, rows, name, button, unit);
-                QVERIFY2(tally.cases > 200, name);
+            for (const Transformation& row : kTransformations) {
+                const std::string name = referenceName(row);
+                if (!functions.contains(name))
+                    continue;
+                const auto tally = sweepFunction(c, rows, name.c_str(), row.name, unit);
+                QVERIFY2(tally.cases > 200, row.name);
+                swept.insert(name);
                 total += tally.cases;
                 // Every text is that of the correctly rounded result: a
                 // result may be an ulp off only where that changes no digit.
                 problems << tally.faults << tally.differences;
             }
         }
+        QVERIFY(swept == functions);
         QVERIFY(total > 5000);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }

@@ -3,7 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's look: places, sizes, parents, fonts, colours, tab
-// order and hints; the Edit menu; the flower pictures.
+// order and hints, each from the control table and checked against rules
+// that follow from the layout (no overlaps, one visit per control) and a
+// few values worth a name; the reference pictures (tests/program) show the
+// rest. The Edit menu; the flower pictures.
 #include "fixture.h"
 
 #include "window/control_table.h"
@@ -11,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +40,70 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every control lies where its entry puts it, on its entry's parent, in
+    // its entry's font; an entry without a font keeps the window's, 11
+    // pixels bold.
+    void placesAndFontsFromTheTable() {
+        Calculator c;
+        TForm1& f = c.form();
+        for (const ControlEntry& entry : kControls) {
+            QWidget* w = entry.slot->get(f);
+            const QString name = QLatin1String(entry.name);
+            QCOMPARE(w->geometry(), QRect(entry.place.left, entry.place.top, entry.place.width,
+                                          entry.place.height));
+            const bool own = entry.font.pixels != 0;
+            QVERIFY2(w->font().pixelSize() == (own ? entry.font.pixels : 11), qPrintable(name));
+            QVERIFY2(w->font().bold() == (own ? entry.font.weight == Weight::Bold : true),
+                     qPrintable(name));
+            QVERIFY2(QFontInfo(w->font()).family() == familyOf(entry.font.face), qPrintable(name));
+        }
+    }
+
+    // No two controls of one parent overlap, but a radio group's frame and
+    // the radio buttons inside it, the two entry radio buttons, which share
+    // a row of pixels, and the interchange button over its label memo, both
+    // over the right end of the transformation panel, where none of the
+    // panel's controls lies; the later one lies above. Every control lies
+    // within its parent.
+    void noTwoControlsOverlap() {
+        Calculator c;
+        TForm1& f = c.form();
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            QWidget* later = kControls[i].slot->get(f);
+            QVERIFY2(later->parentWidget()->rect().contains(later->geometry()), kControls[i].name);
+            for (std::size_t j = 0; j < i; ++j) {
+                QWidget* earlier = kControls[j].slot->get(f);
+                if (earlier->parentWidget() != later->parentWidget() ||
+                    !earlier->geometry().intersects(later->geometry()))
+                    continue;
+                const bool inFrame = kControls[j].kind() == ControlKind::RadioGroup &&
+                                     earlier->geometry().contains(later->geometry());
+                const bool overLabel = earlier == f.InterChangeMemo && later == f.Button14;
+                const bool entryRadios =
+                    earlier == f.RadioButton1 && later == f.RadioButton2 &&
+                    earlier->geometry().intersected(later->geometry()).height() == 1;
+                const bool overPanel = earlier == f.TransfXPanel &&
+                                       (later == f.InterChangeMemo || later == f.Button14);
+                QVERIFY2(inFrame || overLabel || entryRadios || overPanel,
+                         qPrintable(later->objectName() + QStringLiteral(" overlaps ") +
+                                    earlier->objectName()));
+            }
+        }
+        for (QWidget* over :
+             {static_cast<QWidget*>(f.InterChangeMemo), static_cast<QWidget*>(f.Button14)}) {
+            const QRect onPanel = over->geometry().translated(-f.TransfXPanel->pos());
+            for (QWidget* beneath :
+                 f.TransfXPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(!beneath->geometry().intersects(onPanel),
+                         qPrintable(beneath->objectName()));
+        }
+    }
+
+    // Places and fonts worth a name: the operand box, a transformation
+    // button (from its row), the narrower division button with its smaller
+    // font, the keypad's large bold point and its wide Arial key, a control
+    // in the window's font, the grid, and the interchange button, which
+    // covers its memo but for the memo's top two pixels.
     void geometry_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
@@ -47,100 +115,16 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
                                 << QRect(l, t, w, h) << px << bold;
         };
-        const char* W = "Form1Client";
-        // Children of the window; px 11 bold is the window font.
-        row("Flower1Image", W, 568, 0, 118, 33, 11, true);
-        row("Flower3Image", W, 0, 52, 97, 65, 11, true);
-        row("flower2Image", W, 8, 0, 113, 38, 11, true);
-        row("Image1", W, 565, 368, 121, 85, 11, true);
-        row("Image3", W, 435, 368, 121, 85, 11, true);
-        row("Image2", W, 305, 368, 121, 85, 11, true);
-        row("ResultMemo", W, 152, 288, 161, 24, 13, true);
-        row("MoveToXButton", W, 152, 320, 81, 25, 16, false);
-        row("MoveToYButton", W, 240, 320, 73, 25, 16, false);
-        row("OprerationsPanel", W, 152, 240, 401, 42, 11, true);
-        row("TransfXPanel", W, 152, 48, 401, 185, 11, true);
-        row("TransfXMemo", W, 0, 124, 145, 105, 16, false);
-        row("Table", W, 144, 360, 134, 108, 11, false);
-        row("ClrTableButton", W, 0, 424, 137, 25, 16, false);
-        row("Panel1", W, 564, 40, 129, 316, 11, true);
-        row("HelpButton", W, 504, 0, 41, 38, 13, false);
-        row("Panel2", W, 232, 0, 265, 38, 11, true);
-        row("InterChangeMemo", W, 488, 54, 57, 59, 15, true);
-        row("MoveToStorButton", W, 320, 320, 73, 25, 16, false);
-        row("StorEdit", W, 320, 288, 145, 21, 11, true);
-        row("StoToYbutton", W, 472, 320, 81, 25, 16, false);
-        row("StoToXbutton", W, 400, 320, 65, 25, 16, false);
-        row("FlowersButton", W, 152, 0, 73, 38, 13, false);
-        row("ClearAllButton", W, 24, 332, 89, 29, 16, false);
-        row("Button14", W, 488, 56, 57, 57, 13, false);
-        row("Edit2", W, 0, 288, 145, 28, 16, false);
-        row("Edit3", W, 0, 240, 145, 28, 16, false);
-        row("Edit4", W, 104, 88, 41, 24, 13, true);
-        row("Edit5", W, 104, 56, 41, 24, 13, true);
-        row("Edit7", W, 0, 376, 137, 28, 16, false);
-        row("Edit8", W, 472, 288, 81, 24, 13, false);
-        // The operations panel.
-        const char* O = "OprerationsPanel";
-        row("PlusButton", O, 8, 8, 73, 24, 17, false);
-        row("MinusButton", O, 88, 8, 73, 24, 17, false);
-        row("MultiplyButton", O, 168, 8, 73, 24, 17, false);
-        row("DivideButton", O, 248, 8, 65, 24, 16, false);
-        row("XtoPowerYButton", O, 320, 8, 73, 24, 16, false);
-        // The transformation panel.
-        const char* T = "TransfXPanel";
-        row("EditX", T, 8, 8, 233, 24, 13, true);
-        row("CX_Button", T, 248, 8, 33, 25, 11, false);
-        row("ClearXButton", T, 288, 8, 41, 25, 13, false);
-        row("EditY", T, 8, 40, 233, 24, 13, true);
-        row("CY_button", T, 248, 40, 33, 25, 11, false);
-        row("ClearYbutton", T, 288, 40, 41, 25, 13, false);
-        row("ChSignXButton", T, 8, 72, 49, 20, 13, false);
-        row("InvertXButton", T, 64, 72, 41, 20, 13, false);
-        row("SqrtXButton", T, 112, 72, 49, 20, 13, false);
-        row("SqrXButton", T, 168, 72, 73, 20, 13, false);
-        row("LogXButton", T, 248, 72, 57, 20, 13, false);
-        row("LnXButton", T, 312, 72, 81, 20, 13, false);
-        row("ExpXButton", T, 8, 100, 49, 20, 13, false);
-        row("SinXButton", T, 64, 100, 41, 20, 13, false);
-        row("CosXButton", T, 112, 100, 49, 20, 13, false);
-        row("TanXButton", T, 168, 100, 73, 20, 13, false);
-        row("XComboBox", T, 248, 96, 57, 21, 11, false);
-        row("Edit6", T, 312, 96, 81, 24, 13, false);
-        row("ArcSinXButton", T, 8, 128, 73, 20, 13, false);
-        row("ArcCosXButton", T, 88, 128, 73, 20, 13, false);
-        row("ArcTanXButton", T, 168, 128, 73, 20, 13, false);
-        row("NormXbutton", T, 248, 128, 65, 20, 13, false);
-        row("InvNormXbutton", T, 320, 128, 73, 20, 13, false);
-        row("SinhXButton", T, 8, 156, 73, 20, 13, false);
-        row("CoshXButton", T, 88, 156, 73, 20, 13, false);
-        row("TanhXButton", T, 168, 156, 73, 20, 13, false);
-        row("nFactXButton", T, 248, 156, 65, 20, 13, false);
-        row("PiXButton", T, 320, 156, 73, 20, 13, false);
-        // The keypad.
-        const char* K = "Panel1";
-        row("Memo1", K, 20, 8, 89, 65, 11, false);
-        row("RadioGroup1", K, 20, 78, 89, 55, 11, false);
-        row("RadioButton1", K, 36, 96, 57, 17, 11, false);
-        row("RadioButton2", K, 36, 112, 65, 17, 11, false);
-        row("Button1", K, 20, 150, 25, 25, 11, false);
-        row("Button2", K, 52, 150, 25, 25, 11, false);
-        row("Button3", K, 84, 150, 25, 25, 11, false);
-        row("Button4", K, 20, 184, 25, 25, 11, false);
-        row("Button5", K, 52, 184, 25, 25, 11, false);
-        row("Button6", K, 84, 184, 25, 25, 11, false);
-        row("Button7", K, 20, 216, 25, 25, 11, false);
-        row("Button8", K, 52, 216, 25, 25, 11, false);
-        row("Button9", K, 84, 216, 25, 25, 11, false);
-        row("Button13", K, 36, 248, 25, 25, 19, true);
-        row("Button10", K, 68, 248, 25, 25, 11, false);
-        row("Button11", K, 4, 284, 55, 25, 11, false);
-        row("Button12", K, 64, 284, 60, 25, 11, false);
-        // The mode selector.
-        const char* M = "Panel2";
-        row("RadioGroup2", M, 8, 2, 249, 30, 11, true);
-        row("ElRadioButton", M, 16, 12, 121, 17, 11, false);
-        row("ScRadioButton", M, 144, 12, 105, 17, 11, false);
+        row("EditX", "TransfXPanel", 8, 8, 233, 24, 13, true);
+        row("PiXButton", "TransfXPanel", 320, 156, 73, 20, 13, false);
+        row("DivideButton", "OprerationsPanel", 248, 8, 65, 24, 16, false);
+        row("Button13", "Panel1", 36, 248, 25, 25, 19, true);
+        row("Button12", "Panel1", 64, 284, 60, 25, 11, false);
+        row("StorEdit", "Form1Client", 320, 288, 145, 21, 11, true);
+        row("Table", "Form1Client", 144, 360, 134, 108, 11, false);
+        row("TransfXPanel", "Form1Client", 152, 48, 401, 185, 11, true);
+        row("Button14", "Form1Client", 488, 56, 57, 57, 13, false);
+        row("InterChangeMemo", "Form1Client", 488, 54, 57, 59, 15, true);
     }
 
     void geometry() {
@@ -251,28 +235,53 @@ private slots:
         QCOMPARE(f.Edit3->text(), QStringLiteral("   (x,y) operations"));
     }
 
-    void tabOrder() {
+    // The tab chain visits every control that takes the focus once: the
+    // window's controls by their tab places, and a panel's controls, by
+    // theirs, when the panel's turn comes. It starts at the result, the
+    // operations go ÷, *, -, +, ^.
+    void tabChainFollowsTheTabPlaces() {
+        QSet<ControlId> visited;
+        for (ControlId id : kTabChain) {
+            QVERIFY2(!visited.contains(id), kControls[id].name);
+            visited.insert(id);
+        }
+        for (std::size_t i = 0; i < kControlCount; ++i)
+            QCOMPARE(visited.contains(static_cast<ControlId>(i)), takesFocus(kControls[i].kind()));
+        // The turn of a control: its own tab place on the window, else its
+        // panel's, then its place among the panel's children.
+        auto turn = [](ControlId id) {
+            const ControlEntry& e = kControls[id];
+            if (e.parent == nullptr)
+                return std::pair{e.tab, -1};
+            for (const ControlEntry& panel : kControls)
+                if (panel.slot->panel == e.parent)
+                    return std::pair{panel.tab, e.tab};
+            return std::pair{-1, -1};
+        };
+        for (std::size_t i = 1; i < kTabChain.size(); ++i)
+            QVERIFY2(turn(kTabChain[i - 1]) < turn(kTabChain[i]), kControls[kTabChain[i]].name);
+
+        QStringList names;
+        for (ControlId id : kTabChain)
+            names << QLatin1String(kControls[id].name);
+        QCOMPARE(names.first(), QStringLiteral("ResultMemo"));
+        const QStringList operations = {"DivideButton", "MultiplyButton", "MinusButton",
+                                        "PlusButton", "XtoPowerYButton"};
+        QCOMPARE(names.mid(names.indexOf(operations.first()), operations.size()), operations);
+        // The transformation panel begins with x and the elementary
+        // transformations, the square before the root to its left.
+        const QStringList panel = {"EditX", "ChSignXButton", "InvertXButton", "SqrXButton",
+                                   "SqrtXButton"};
+        QCOMPARE(names.mid(names.indexOf(panel.first()), panel.size()), panel);
+    }
+
+    // The window's focus chain is the tab chain.
+    void focusChainIsTheTabChain() {
         Calculator c;
         TForm1& f = c.form();
-        const QStringList expected = {
-            "ResultMemo",     "MoveToXButton", "MoveToYButton",   "DivideButton",
-            "MultiplyButton", "MinusButton",   "PlusButton",      "XtoPowerYButton",
-            "EditX",          "ChSignXButton", "InvertXButton",   "SqrXButton",
-            "SqrtXButton",    "LogXButton",    "LnXButton",       "ClearXButton",
-            "ExpXButton",     "PiXButton",     "SinXButton",      "CosXButton",
-            "TanXButton",     "SinhXButton",   "CoshXButton",     "TanhXButton",
-            "nFactXButton",   "ArcSinXButton", "ArcCosXButton",   "ArcTanXButton",
-            "XComboBox",      "NormXbutton",   "CX_Button",       "InvNormXbutton",
-            "EditY",          "CY_button",     "ClearYbutton",    "Edit6",
-            "TransfXMemo",    "Table",         "ClrTableButton",  "Button1",
-            "Button2",        "Button3",       "Button4",         "Button5",
-            "Button6",        "Button7",       "Button8",         "Button9",
-            "Button10",       "Button11",      "RadioButton1",    "RadioButton2",
-            "Memo1",          "Button12",      "Button13",        "HelpButton",
-            "ScRadioButton",  "ElRadioButton", "InterChangeMemo", "MoveToStorButton",
-            "StorEdit",       "StoToYbutton",  "StoToXbutton",    "FlowersButton",
-            "ClearAllButton", "Button14",      "Edit2",           "Edit3",
-            "Edit4",          "Edit5",         "Edit7",           "Edit8"};
+        QStringList expected;
+        for (ControlId id : kTabChain)
+            expected << QLatin1String(kControls[id].name);
         QStringList chain;
         QWidget* w = f.ResultMemo;
         do {
@@ -283,36 +292,41 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
+    // Every control shows its entry's hint as its tooltip, and no other; the
+    // hints stay when the captions follow the entry target.
+    void hintsFromTheTable() {
+        Calculator c;
+        TForm1& f = c.form();
+        for (bool targetY : {false, true}) {
+            if (targetY)
+                c.click(f.RadioButton2);
+            for (const ControlEntry& entry : kControls) {
+                QWidget* w = entry.slot->get(f);
+                QCOMPARE(w->toolTip(), tableText(entry.hint));
+                QCOMPARE(w->accessibleDescription(), tableText(entry.hint));
+            }
+        }
+    }
+
+    // Hints worth a name: the one without its x, the short one of the
+    // square, the longest, the combo box's, a transformation's from its
+    // row; and controls that show none.
     void hints_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
         auto row = [](const char* name, const char* hint) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(hint);
         };
-        row("EditX", "write here the value of x");
-        row("EditY", "write here the value of y");
-        row("ResultMemo", "here the result of the (x,y) operations is displayed");
-        row("MultiplyButton", "x multiplied with y");
-        row("DivideButton", "x divided by y");
-        row("XtoPowerYButton", "x to the power y");
-        row("SqrXButton", "x-squared");
-        row("SinXButton", "sinus of angle x or y");
         row("CosXButton", "cosinus of angle or y");
-        row("TanXButton", "tangent of angle x or y");
-        row("ArcSinXButton", "angle (a) for sinus(a)= x or y");
-        row("ArcCosXButton", "angle (a) for cosinus(a)= x or y");
-        row("ArcTanXButton", "angle (a) for tangent(a)= x or y");
-        row("SinhXButton", "hyperbolic sinus of angle x or y");
-        row("CoshXButton", "hyperbolic cosinus of angle x or y");
-        row("TanhXButton", "hyperbolic tangent of angle x or y");
-        row("nFactXButton", "x or y factorial");
+        row("SqrXButton", "x-squared");
+        row("ResultMemo", "here the result of the (x,y) operations is displayed");
         row("XComboBox", "units for angles");
-        // Every other control shows none.
+        row("ArcTanXButton", "angle (a) for tangent(a)= x or y");
+        row("DivideButton", "x divided by y");
+        row("EditY", "write here the value of y");
         row("PlusButton", "");
-        row("MinusButton", "");
+        row("PiXButton", "");
         row("StorEdit", "");
-        row("Button1", "");
-        row("FlowersButton", "");
         row("Table", "");
     }
 
@@ -333,7 +347,7 @@ private slots:
         QCOMPARE(f.Table->rowHeight(0), 21);
         // Many columns scroll; the header column stays in place.
         for (int i = 0; i < 20; ++i)
-            f.AdjustTable();
+            c.unit.AdjustTable();
         QTest::qWait(1);
         QVERIFY(f.Table->horizontalScrollBar()->maximum() > 0);
         f.Table->horizontalScrollBar()->setValue(f.Table->horizontalScrollBar()->maximum());
@@ -360,7 +374,7 @@ private slots:
         QCOMPARE(f.Flower3Image->pixmap().size(), QSize(102, 81));
         QCOMPARE(f.Image1->pixmap().size(), QSize(120, 84));
         QCOMPARE(f.Image3->pixmap().size(), QSize(120, 107));
-        QCOMPARE(f.StepCount, 0); // no step, no other change
+        QCOMPARE(c.unit.StepCount, 0); // no step, no other change
         c.click(f.FlowersButton);
         QCOMPARE(f.FlowersButton->text(), QStringLiteral("Flowers"));
         for (TImage* p : pictures)
@@ -372,7 +386,7 @@ private slots:
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("5"));
         c.click(f.FlowersButton);
-        QCOMPARE(f.StepCount, 1);
+        QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         QCOMPARE(f.FlowersButton->text(), QStringLiteral("No flowers"));
     }
