@@ -6,7 +6,10 @@
 
 # Takes a screenshot of the main window under a private Xvfb, for the
 # README: docs/screenshot.png. Run after a build (./run.sh or ./test.sh).
-#   scripts/screenshot.sh [PROGRAM] [OUTPUT]
+#   scripts/screenshot.sh [PROGRAM] [OUTPUT] [KEYS]
+# KEYS, xdotool key names, are pressed after the calculation, with the focus
+# on "Flowers"; a picture of keyboard use, for example "F10" for the Edit
+# menu opened from the keyboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/release/src/vantorel-calculator}
@@ -31,5 +34,12 @@ xdotool mousemove --window "$window" 276 117 click 1 type '3'  # y
 xdotool mousemove --window "$window" 196 277 click 1           # x + y
 xdotool mousemove --window "$window" 188 36 click 1            # Flowers
 sleep 0.5
-import -window "$window" "$output"
+if [ -n "${3:-}" ]; then
+    # Split on purpose: one key name a word.
+    xdotool key --delay 100 $3
+    sleep 0.5
+fi
+# The window's part of the screen, so that a menu open over it shows too.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "wrote $output"
