@@ -6,11 +6,14 @@
 
 # Takes a screenshot of the main window under a private Xvfb, for the
 # README: docs/screenshot.png. Run after a build (./run.sh or ./test.sh).
-#   scripts/screenshot.sh [--palette SCHEME] [--scale N] [PROGRAM] [OUTPUT]
+#   scripts/screenshot.sh [--palette SCHEME] [--scale N] [PROGRAM] [OUTPUT] [KEYS]
 # --palette takes a desktop colour scheme through the qt6ct platform theme:
 # "dark" (qt6ct's "darker"), "black-on-white" or "white-on-black" (the
 # tests' high-contrast schemes), or the path of a qt6ct scheme file.
 # --scale sets Qt's scale factor, a whole number.
+# KEYS, xdotool key names, are pressed after the calculation, with the focus
+# on "Flowers"; a picture of keyboard use, for example "F10" for the Edit
+# menu opened from the keyboard.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scheme=""
@@ -64,5 +67,12 @@ click 276 117 && xdotool type '3' # y
 click 196 277                     # x + y
 click 188 36                      # Flowers
 sleep 0.5
-import -window "$window" "$output"
+if [ -n "${3:-}" ]; then
+    # Split on purpose: one key name a word.
+    xdotool key --delay 100 $3
+    sleep 0.5
+fi
+# The window's part of the screen, so that a menu open over it shows too.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "wrote $output"

@@ -204,11 +204,12 @@ void TForm1::CreateMenu() {
 }
 
 namespace {
-// The control the Edit menu acts on: the focused one; while the menu bar
-// has the focus for a walk with the keyboard, the one that had it before.
+// The control the Edit menu acts on: the focused one; while the menu bar or
+// a menu has the focus for a walk with the keyboard, the one that had it
+// before.
 QWidget* editedControl(const QWidget* window) {
     QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QMenuBar*>(focused) != nullptr)
+    if (qobject_cast<QMenuBar*>(focused) != nullptr || qobject_cast<QMenu*>(focused) != nullptr)
         return focusedControl(window);
     return focused;
 }

@@ -180,6 +180,10 @@ private slots:
         QVERIFY(f.Edit1->isVisible());
         QCOMPARE(f.Edit1->activeAction(), f.Cut);
         QVERIFY(f.Cut->isEnabled());
+        // A walk in the menu gives it the focus, the next time it opens too.
+        QTest::keyClick(f.Edit1, Qt::Key_Down);
+        QTest::keyClick(f.Edit1, Qt::Key_Up);
+        QCOMPARE(f.Edit1->activeAction(), f.Cut);
         QTest::keyClick(f.Edit1, Qt::Key_Return);
         QVERIFY(!f.Edit1->isVisible());
         QCOMPARE(f.EditX->text(), QString());
@@ -191,6 +195,7 @@ private slots:
         c.key(Qt::Key_F10);
         QVERIFY(f.Edit1->isVisible());
         QVERIFY(f.Paste->isEnabled());
+        QVERIFY(f.Undo1->isEnabled());
         QTest::keyClick(f.Edit1, Qt::Key_Escape);
         QVERIFY(!f.Edit1->isVisible());
         c.key(Qt::Key_Escape);

@@ -7,8 +7,9 @@
 """The calculator as a screen reader sees it: the real program under Xvfb
 on a private accessibility bus. Finds the controls by their accessible
 names, types x and y with real key events, clicks "x + y" with the real
-mouse, reads z and the new column of the tracking table, and ends the
-program through the close window.
+mouse, reads z and the new column of the tracking table; reads the help
+window, a message box and an error box, the Edit menu and the context
+menus as they open; and ends the program through the close window.
 
 Usage: accessibility_test.py PATH-TO-vantorel-calculator
 """
@@ -97,6 +98,59 @@ def accessible_calculator():
     return poll("the calculator on the accessibility bus", application)
 
 
+def names_of(node):
+    """The names of a node's children."""
+    names = []
+    for i in range(node.childCount):
+        try:
+            names.append(node.getChildAtIndex(i).name)
+        except Exception:
+            names.append(None)
+    return names
+
+
+class Events:
+    """Events of the accessibility bus as a screen reader gets them. Each is
+    noted when it comes, with the role, name, description and children's
+    names of its source, which may be gone when the test reads it (a menu
+    that has closed)."""
+
+    def __init__(self, *kinds):
+        import pyatspi
+        from gi.repository import GLib
+        self.seen = []
+        self.context = GLib.MainContext.default()
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self._note, kind)
+
+    def _note(self, event):
+        try:
+            source = event.source
+            self.seen.append({"type": event.type, "detail": event.detail1,
+                              "role": source.getRoleName(), "name": source.name,
+                              "description": source.description, "items": names_of(source)})
+        except Exception:
+            pass
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def clear(self):
+        self.pump()
+        self.seen = []
+
+    def wait_for(self, what, **match):
+        """The first event whose fields equal the given ones."""
+        def found():
+            self.pump()
+            for event in self.seen:
+                if all(event.get(k) == v for k, v in match.items()):
+                    return event
+            return None
+        return poll(what, found)
+
+
 def main():
     on_private_bus()
     program = os.path.abspath(sys.argv[1])
@@ -115,6 +169,7 @@ def main():
         main_window = wait_for_window(display, "Vantorel calculator")
         xdotool(display, "windowfocus", "--sync", str(main_window))
         app = accessible_calculator()
+        events = Events("object:state-changed:showing", "window:activate")
         frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         y = find(frame, "y", pyatspi.ROLE_TEXT)
@@ -153,12 +208,72 @@ def main():
         assert column(2) == ["     3", "2", "3", "x+y", "5"], column(2)
         print("z and the table read over the accessibility bus:", column(2))
 
-        # Closing the main window shows the close window; its Finish ends it.
+        # Every window, box and menu that opens is found and read: the help
+        # window as a window named by its title, with its text.
+        click(display, find(frame, "Help", pyatspi.ROLE_PUSH_BUTTON))
+        help_frame = poll("help window", lambda: find(app, "Help form", pyatspi.ROLE_FRAME))
+        help_text = find(help_frame, "help text", pyatspi.ROLE_TEXT)
+        assert text_of(help_text).split("\n")[1] == " Start by entering x and/or y data,"
+        # Back to the main window, as a window manager does on a click.
+        xdotool(display, "windowfocus", "--sync", str(main_window))
+
+        # A refused operation's message box and a fault's error box are
+        # alerts, named by the program's title, with their text and OK. The
+        # square root of -4 is refused, and its "failed" then stops the
+        # table; 1 / 0 is a fault.
+        refused = "Cannot take the square root of a negative number"
+        failed = "'failed' is not a valid floating point value."
+        zero = "Floating point division by zero."
+        for value, button, boxes in (("-4", "sqrt(x)", [([], refused), (["stop"], failed)]),
+                                     ("0", "1 / x", [(["stop"], zero)])):
+            click(display, x)
+            xdotool(display, "key", "ctrl+a")
+            xdotool(display, "type", "--delay", "20", "--", value)
+            events.clear()
+            click(display, poll(button, lambda: find(frame, button, pyatspi.ROLE_PUSH_BUTTON)))
+            for icon, text in boxes:
+                box = events.wait_for(text, role="alert", description=text, detail=1)
+                assert box["name"] == "Vantorel calculator", box
+                assert box["items"] == icon + [text, "OK"], box
+                alert = poll("the box in the application",
+                             lambda: find(app, "Vantorel calculator", pyatspi.ROLE_ALERT))
+                assert find(alert, text, pyatspi.ROLE_LABEL) is not None
+                click(display, find(alert, "OK", pyatspi.ROLE_PUSH_BUTTON))
+                print("%s of %s: an alert reading %r" % (button, value, text))
+            poll("the boxes closed",
+                 lambda: find(app, "Vantorel calculator", pyatspi.ROLE_ALERT) is None or None)
+
+        # The Edit menu lies in the menu bar with its four items.
+        edit = find(frame, "Edit", pyatspi.ROLE_MENU_ITEM)
+        items = [n for n in walk(edit) if n.getRole() == pyatspi.ROLE_MENU_ITEM and n != edit]
+        assert [n.name for n in items] == ["Cut", "Copy", "Paste", "Undo"], names_of(edit)
+
+        # Context menus are windows of their own: Qt leaves them out of the
+        # application's children, but announces each as it opens, and its
+        # items are read from there. Shift+F10 and the Menu key open them.
+        table = find(frame, "tracking table", pyatspi.ROLE_TABLE)
+        for node, key, item in ((x, "shift+F10", "Paste"), (x, "Menu", "Paste"),
+                                (table, "shift+F10", "Copy table")):
+            click(display, node)
+            events.clear()
+            xdotool(display, "key", key)
+            menu = events.wait_for("context menu of " + node.name, role="popup menu", detail=1)
+            assert item in [n.split("\t")[0] for n in menu["items"]], menu
+            xdotool(display, "key", "Escape")
+            print("%s on %s: a popup menu with %s" % (key, node.name, menu["items"]))
+
+        # Closing the main window shows the close window, a window that is
+        # announced as it becomes active; its Finish ends the program.
+        events.clear()
         client = XClient(display)
         client.request_close(main_window)
         client.close()
+        events.wait_for("close window active", type="window:activate", role="frame",
+                        name="Close calculator")
         close_frame = poll("close window",
-                           lambda: find(app, "Close calculator"))
+                           lambda: find(app, "Close calculator", pyatspi.ROLE_FRAME))
+        thanks = find(close_frame, "thanks", pyatspi.ROLE_TEXT)
+        assert " Thank you for using the calculator" in text_of(thanks)
         finish = poll("Finish", lambda: find(close_frame, "Finish", pyatspi.ROLE_PUSH_BUTTON))
         click(display, finish)
         code = calculator.wait(timeout=20)
