@@ -214,29 +214,28 @@ QWidget* editedControl(const QWidget* window) {
     return focused;
 }
 
-// An Edit menu action on an edit box or a memo; only Copy may touch a
-// read-only box.
-template <typename Box> void applyTo(Box* box, TForm1::EditAction action) {
-    if (action != TForm1::EditAction::Copy && box->isReadOnly())
-        return;
-    switch (action) {
-    case TForm1::EditAction::Cut:
-        box->cut();
-        break;
-    case TForm1::EditAction::Copy:
-        box->copy();
-        break;
-    case TForm1::EditAction::Paste:
-        box->paste();
-        break;
-    case TForm1::EditAction::Undo:
-        box->undo();
-        break;
-    }
-}
 } // namespace
 
 void TForm1::ApplyEditAction(EditAction action) {
+    // On an edit box or a memo; only Copy may touch a read-only box.
+    auto applyTo = [action](auto* box) {
+        if (action != EditAction::Copy && box->isReadOnly())
+            return;
+        switch (action) {
+        case EditAction::Cut:
+            box->cut();
+            break;
+        case EditAction::Copy:
+            box->copy();
+            break;
+        case EditAction::Paste:
+            box->paste();
+            break;
+        case EditAction::Undo:
+            box->undo();
+            break;
+        }
+    };
     QWidget* focused = editedControl(this);
     if (focused != nullptr && client_->isAncestorOf(focused)) {
         if (auto* edit = dynamic_cast<TEdit*>(focused); edit && action == EditAction::Paste)
