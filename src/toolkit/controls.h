@@ -17,7 +17,8 @@
 // - the focus never rests on a disabled or hidden control: when a handler
 //   turns off the focused control, the focus moves on as the Tab key moves
 //   it once the handler has ended, and only if the control is still off
-//   then (see settleFocus() in focus_tracking.h).
+//   then; that move passes over the boxes with enter or exit events, so it
+//   runs no event (see settleFocus() in focus_tracking.h).
 // Every handler runs through dispatch(), so faults never reach Qt.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <map>
+#include <vector>
 
 namespace vantorel {
 
@@ -125,6 +126,13 @@ bool canHoldFocus(const QWidget* control) {
     return control->isEnabled() && control->isVisible();
 }
 
+// A box whose focus runs rules of the calculator: entering it or leaving it
+// runs its enter or exit event.
+bool runsFocusRules(const QWidget* control) {
+    const auto* box = qobject_cast<const TEdit*>(control);
+    return box != nullptr && (box->OnEnter || box->OnExit);
+}
+
 // The move of the Tab key from `control`: Qt's own, its focusNextPrevChild,
 // which QWidget keeps protected.
 bool tabOnFrom(QWidget* control) {
@@ -134,27 +142,49 @@ bool tabOnFrom(QWidget* control) {
     return Tab::from(control);
 }
 
+// The boxes of `window` whose focus runs rules leave the tab chain while
+// this lives, so that Qt's Tab step passes over them.
+class BoxesOutOfTheTabChain {
+public:
+    explicit BoxesOutOfTheTabChain(const QWidget* window) {
+        for (auto* box : window->findChildren<TEdit*>())
+            if (runsFocusRules(box) && (box->focusPolicy() & Qt::TabFocus) != 0) {
+                boxes_.emplace_back(box);
+                box->setFocusPolicy(
+                    static_cast<Qt::FocusPolicy>(box->focusPolicy() & ~Qt::TabFocus));
+            }
+    }
+    ~BoxesOutOfTheTabChain() {
+        for (const QPointer<TEdit>& box : boxes_)
+            if (!box.isNull())
+                box->setFocusPolicy(
+                    static_cast<Qt::FocusPolicy>(box->focusPolicy() | Qt::TabFocus));
+    }
+    BoxesOutOfTheTabChain(const BoxesOutOfTheTabChain&) = delete;
+    BoxesOutOfTheTabChain& operator=(const BoxesOutOfTheTabChain&) = delete;
+
+private:
+    std::vector<QPointer<TEdit>> boxes_;
+};
+
 } // namespace
 
 void settleFocus() {
-    // The move runs an enter event, whose handler ends by coming here.
+    // Each move lands on a control that runs no event when it takes the
+    // focus; the guard covers a move that ends a handler all the same.
     static bool settling = false;
     if (settling)
         return;
     settling = true;
-    // Each move lands on a control that could hold the focus when it was
-    // chosen; a few rounds cover an enter event that turned it off again.
-    for (int round = 0; round < 4; ++round) {
-        QWidget* stranded = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            QWidget* control = window->isVisible() ? window->focusWidget() : nullptr;
-            if (control != nullptr && !canHoldFocus(control)) {
-                stranded = control;
-                break;
-            }
-        }
-        if (stranded == nullptr)
-            break;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QWidget* stranded = window->isVisible() ? window->focusWidget() : nullptr;
+        if (stranded == nullptr || canHoldFocus(stranded))
+            continue;
+        // The step the Tab key would make, past the controls that are off
+        // and past the boxes whose focus runs rules: the user did not move
+        // the focus, so no rule may run for it, and the entry target, the
+        // captions and the states stay as the handler left them.
+        const BoxesOutOfTheTabChain passedOver(window);
         if (!tabOnFrom(stranded))
             stranded->clearFocus(); // no control of the window can take it
     }

@@ -26,10 +26,11 @@ QWidget* focusedControl(const QWidget* window);
 
 // Moves the focus of every window that rests on a control that can no
 // longer hold it (disabled or hidden) on to where the Tab key would take it
-// from there; that move runs the exit and enter events as a Tab press does.
-// Run after the outermost handler (dispatch()): a handler that turns off
-// the focused control and on again keeps the focus there, and no control's
-// event runs between a handler's writes.
+// from there, passing over the boxes whose focus runs enter or exit events
+// as well: the program, not the user, moves the focus, so the move runs no
+// event and changes nothing but the focus. Run after the outermost handler
+// (dispatch()): a handler that turns off the focused control and on again
+// keeps the focus there, and nothing moves between a handler's writes.
 void settleFocus();
 
 } // namespace vantorel

@@ -304,17 +304,11 @@ private slots:
 
         // As the user sees it: the states that the rule switches. A button
         // that the rule turned off while it had the focus hands the focus
-        // on, and where that lands on the other operand box, that box's
-        // enter rule turns on the elementary transformations again: then
-        // only the clearing pair, which that rule leaves alone, shows it.
+        // on, but never into an operand box: no enter rule runs, since the
+        // user moved no focus, and the states are the change rule's alone.
+        QCOMPARE(entered, 0);
         const bool onIfTheRuleRan = which == Box::Z;
-        const bool otherBoxEntered = which != Box::Z && entered > 0;
-        std::vector<QWidget*> shown = shownBy(f, which);
-        if (otherBoxEntered) {
-            QCOMPARE(QApplication::focusWidget(), operandBox(f, which == Box::X ? Box::Y : Box::X));
-            shown.resize(2);
-        }
-        for (QWidget* control : shown)
+        for (QWidget* control : shownBy(f, which))
             QVERIFY2(control->isEnabled() == (changed == onIfTheRuleRan),
                      qPrintable(control->objectName()));
         // And counted: one change event for the box that changed, none else.

@@ -619,16 +619,17 @@ private slots:
         QTest::addColumn<QString>("landsOn");
         QTest::newRow("clr x, mouse") << "ClearXButton" << false << "PiXButton";
         QTest::newRow("clr x, space") << "ClearXButton" << true << "PiXButton";
-        QTest::newRow("Cx, mouse") << "CX_Button" << false << "EditY";
-        QTest::newRow("Cx, space") << "CX_Button" << true << "EditY";
+        QTest::newRow("Cx, mouse") << "CX_Button" << false << "TransfXMemo";
+        QTest::newRow("Cx, space") << "CX_Button" << true << "TransfXMemo";
     }
 
     // x 5, y empty: emptying x turns off the whole disable group, the
     // focused button with it. The focus moves on as the Tab key moves it,
-    // past the controls that are off, once the handler has ended: from
-    // "clr x" to "x = pi", from "Cx" into y, whose enter rule then runs
-    // and turns "Cy" and "clr y" on. Qt would move it in the middle of the
-    // change rule, into y while y's buttons were still to be turned off.
+    // past the controls that are off, once the handler has ended, and past
+    // the operand boxes: from "clr x" to "x = pi", and from "Cx" over y to
+    // the memo beside the transformations. No enter rule runs, x stays the entry
+    // target and y's buttons stay off. Qt would move it in the middle of
+    // the change rule, into y while y's buttons were still to be turned off.
     void disablingTheFocusedButtonMovesTheFocusOn() {
         QFETCH(QString, control);
         QFETCH(bool, byKeyboard);
@@ -646,11 +647,11 @@ private slots:
             click();
             events << QStringLiteral("click ends with the focus on ") + focusName();
         };
-        const Handler enterY = f.EditY->OnEnter;
-        f.EditY->OnEnter = [&] {
-            events << QStringLiteral("enter y");
-            enterY();
-        };
+        for (TEdit* box : {f.EditX, f.EditY})
+            box->OnEnter = [&events, box, rule = box->OnEnter] {
+                events << QStringLiteral("enter ") + box->objectName();
+                rule();
+            };
         if (byKeyboard) {
             c.focus(button);
             c.key(Qt::Key_Space);
@@ -660,14 +661,10 @@ private slots:
         QCOMPARE(f.EditX->text(), QString());
         QVERIFY(!button->isEnabled());
         QCOMPARE(focusName(), landsOn);
-        const bool intoY = landsOn == QLatin1String("EditY");
-        QStringList expected = {"click", "click ends with the focus on " + control};
-        if (intoY)
-            expected << "enter y";
-        QCOMPARE(events, expected);
-        QCOMPARE(f.CY_button->isEnabled(), intoY);
-        QCOMPARE(f.ClearYbutton->isEnabled(), intoY);
-        QCOMPARE(f.RadioButton2->isChecked(), intoY);
+        QCOMPARE(events, (QStringList{"click", "click ends with the focus on " + control}));
+        QVERIFY(!f.CY_button->isEnabled());
+        QVERIFY(!f.ClearYbutton->isEnabled());
+        QVERIFY(f.RadioButton1->isChecked());
     }
 
     // A disabled control ignores the click, the focus included: the box

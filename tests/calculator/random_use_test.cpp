@@ -29,6 +29,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::focusName;
 
 namespace {
 
@@ -115,8 +116,7 @@ private slots:
         };
         auto checkExchange = [&] {
             ++changeRules;
-            const bool usable =
-                isUsable(f.EditX->text()) || isUsable(f.EditY->text());
+            const bool usable = isUsable(f.EditX->text()) || isUsable(f.EditY->text());
             if (f.Button14->isEnabled() != usable)
                 fault(QStringLiteral("Button14 %1 with x '%2', y '%3'")
                           .arg(f.Button14->isEnabled())
@@ -134,9 +134,9 @@ private slots:
             int changes = 0;
         };
         Watched watched[] = {
-            {"x", [&f] { return f.EditX->text(); }, f.EditX->OnChange, true},
-            {"y", [&f] { return f.EditY->text(); }, f.EditY->OnChange, true},
-            {"z", [&f] { return f.ResultMemo->text(); }, f.ResultMemo->OnChange, false},
+            {"x", [&f] { return f.EditX->text(); }, f.EditX->OnChange, true, {}, 0},
+            {"y", [&f] { return f.EditY->text(); }, f.EditY->OnChange, true, {}, 0},
+            {"z", [&f] { return f.ResultMemo->text(); }, f.ResultMemo->OnChange, false, {}, 0},
         };
         for (Watched& w : watched)
             w.event = [&w, &fault, &checkExchange, rule = w.event] {
@@ -157,6 +157,12 @@ private slots:
             brokenPastes = 0;
 
         for (int event = 0; event < kEvents; ++event) {
+            // The entry target changes only by the user's own doing: a
+            // click on an entry radio button, or a move of the focus into
+            // an operand box by a click into it or by Tab.
+            const bool targetWasX = f.RadioButton1->isChecked();
+            const QWidget* userMovedInto = nullptr;
+            QWidget* radioClicked = nullptr;
             QString before[std::size(watched)];
             for (std::size_t i = 0; i < std::size(watched); ++i) {
                 before[i] = watched[i].text();
@@ -178,6 +184,7 @@ private slots:
             case 4: { // typing into an operand box
                 TEdit* box = user.chance(0.5) ? f.EditX : f.EditY;
                 c.click(box);
+                userMovedInto = box;
                 if (user.chance(0.3))
                     box->selectAll();
                 QString text = user.text().left(40);
@@ -192,6 +199,7 @@ private slots:
                 const QString text = user.text();
                 QApplication::clipboard()->setText(text);
                 c.click(box);
+                userMovedInto = box;
                 if (user.chance(0.5))
                     box->selectAll();
                 const QString before = box->text();
@@ -227,6 +235,7 @@ private slots:
             }
             case 6: // the focus moves on
                 c.key(user.chance(0.7) ? Qt::Key_Tab : Qt::Key_Backtab);
+                userMovedInto = f.focusWidget();
                 ++moves;
                 break;
             case 7: // modes, entry target and angle unit
@@ -235,7 +244,8 @@ private slots:
                     c.click(user.chance(0.5) ? f.ScRadioButton : f.ElRadioButton);
                     break;
                 case 1:
-                    c.click(user.chance(0.5) ? f.RadioButton1 : f.RadioButton2);
+                    radioClicked = user.chance(0.5) ? f.RadioButton1 : f.RadioButton2;
+                    c.click(radioClicked);
                     break;
                 case 2:
                     if (f.XComboBox->isEnabled())
@@ -254,6 +264,7 @@ private slots:
                 actions[user.below(actions.size())]->trigger();
                 break;
             case 9: // a key on whatever has the focus: a button clicks
+                radioClicked = f.focusWidget();
                 c.key(user.chance(0.5) ? Qt::Key_Space : Qt::Key_Return);
                 ++keys;
                 break;
@@ -278,6 +289,15 @@ private slots:
             QVERIFY2(violation.isEmpty(), qPrintable(where + ": " + violation));
             QCOMPARE(f.Table->colCount(), std::max(c.unit.StepCount, 1) + 1);
             QVERIFY2(f.RadioButton1->isChecked() != f.RadioButton2->isChecked(), qPrintable(where));
+            const bool targetIsX = f.RadioButton1->isChecked();
+            if (targetIsX != targetWasX) {
+                const bool byRadio = radioClicked == (targetIsX ? f.RadioButton1 : f.RadioButton2);
+                const bool byMove = userMovedInto == (targetIsX ? f.EditX : f.EditY);
+                QVERIFY2(byRadio || byMove,
+                         qPrintable(where + QStringLiteral(": the entry target became %1, the "
+                                                           "focus now on %2")
+                                                .arg(targetIsX ? "x" : "y", focusName())));
+            }
             QVERIFY2(f.ElRadioButton->isChecked() != f.ScRadioButton->isChecked(),
                      qPrintable(where));
             QVERIFY2(decimalSeparator() == U'.', qPrintable(where));

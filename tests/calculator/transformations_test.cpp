@@ -596,10 +596,10 @@ private slots:
         QCOMPARE(c.boxes.messages, QStringList{kNotX});
         QCOMPARE(c.column(2), (QStringList{"     2", "", "", "degree", ""}));
         QVERIFY(c.unit.GonioUsed);
-        // The failed check turned off its own button, and the focus moved on
-        // into y, the entry target with it.
-        QCOMPARE(f.focusWidget(), f.EditY);
-        QVERIFY(f.RadioButton2->isChecked());
+        // The failed check turned off its own button; the focus moved on
+        // past y, and x stays the entry target.
+        QVERIFY(f.focusWidget() != f.EditY && f.focusWidget()->isEnabled());
+        QVERIFY(f.RadioButton1->isChecked());
         // The values stay as they are: a change of unit converts nothing.
         c.click(f.EditX);
         f.EditX->SetText(QStringLiteral("1"));
