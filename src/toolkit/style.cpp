@@ -44,6 +44,51 @@ public:
                         textColourOn(original.color(group, background), original, group, text);
                     ink != original.color(group, text))
                     palette.setColor(group, text, ink);
+        // A disabled button's caption: greyed, with less contrast than an
+        // enabled one's (a high-contrast palette may give it a colour as
+        // bright as the enabled text).
+        if (const QColor greyed =
+                greyedTextOn(original.color(QPalette::Disabled, QPalette::Button),
+                             palette.color(QPalette::Active, QPalette::ButtonText),
+                             original.color(QPalette::Disabled, QPalette::ButtonText));
+            greyed != original.color(QPalette::Disabled, QPalette::ButtonText))
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
+    }
+
+    using QProxyStyle::drawItemText;
+
+    // A disabled button's caption is drawn flat in its greyed colour. The
+    // "windows" style etches it, with a copy in the palette's light colour
+    // one pixel down and right; on a dark or high-contrast palette that
+    // copy stands out more than the caption itself and makes the disabled
+    // button look bolder than the enabled ones.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole) const override {
+        // The widget's palette comes with its disabled group current, so
+        // the text keeps the greyed colour when drawn as enabled.
+        const bool flat = !enabled && textRole == QPalette::ButtonText;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled || flat, text, textRole);
+    }
+
+    using QProxyStyle::drawPrimitive;
+
+    // A radio button's indicator: a light centre with a dark mark on any
+    // palette (radioMarkOn), so a checked button reads as checked on the
+    // layout's own panels; the option's window colour is the panel's.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton || option == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette& p = option->palette;
+        const auto [centre, mark] = radioMarkOn(p.color(QPalette::Window), p.color(QPalette::Base),
+                                                p.color(QPalette::Text));
+        QStyleOption fitted(*option);
+        fitted.palette.setColor(p.currentColorGroup(), QPalette::Base, centre);
+        fitted.palette.setColor(p.currentColorGroup(), QPalette::Text, mark);
+        QProxyStyle::drawPrimitive(element, &fitted, painter, widget);
     }
 
     // The grid lines: the palette's mid colour where it stands out from
