@@ -44,31 +44,31 @@ public:
                         textColourOn(original.color(group, background), original, group, text);
                     ink != original.color(group, text))
                     palette.setColor(group, text, ink);
-        // A disabled button's caption: greyed, with less contrast than an
-        // enabled one's (a high-contrast palette may give it a colour as
-        // bright as the enabled text).
-        if (const QColor greyed =
-                greyedTextOn(original.color(QPalette::Disabled, QPalette::Button),
-                             palette.color(QPalette::Active, QPalette::ButtonText),
-                             original.color(QPalette::Disabled, QPalette::ButtonText));
-            greyed != original.color(QPalette::Disabled, QPalette::ButtonText))
-            palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
     }
 
     using QProxyStyle::drawItemText;
 
-    // A disabled button's caption is drawn flat in its greyed colour. The
-    // "windows" style etches it, with a copy in the palette's light colour
-    // one pixel down and right; on a dark or high-contrast palette that
-    // copy stands out more than the caption itself and makes the disabled
-    // button look bolder than the enabled ones.
+    // A disabled button's caption is drawn flat, in its greyed colour
+    // (greyedTextOn) on the button's face: less contrast than an enabled
+    // caption's, where a high-contrast palette may give it a colour as
+    // bright. The "windows" style etches it, with a copy in the palette's
+    // light colour one pixel down and right; on a dark palette that copy
+    // stands out more than the caption and makes the disabled button look
+    // bolder than the enabled ones.
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                       bool enabled, const QString& text,
                       QPalette::ColorRole textRole) const override {
-        // The widget's palette comes with its disabled group current, so
-        // the text keeps the greyed colour when drawn as enabled.
-        const bool flat = !enabled && textRole == QPalette::ButtonText;
-        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled || flat, text, textRole);
+        if (enabled || textRole != QPalette::ButtonText) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        const QColor face = palette.color(QPalette::Disabled, QPalette::Button);
+        QPalette greyed = palette;
+        greyed.setColor(
+            palette.currentColorGroup(), QPalette::ButtonText,
+            greyedTextOn(face, textColourOn(face, palette, QPalette::Active, QPalette::ButtonText),
+                         palette.color(QPalette::Disabled, QPalette::ButtonText)));
+        QProxyStyle::drawItemText(painter, rect, flags, greyed, true, text, textRole);
     }
 
     using QProxyStyle::drawPrimitive;
