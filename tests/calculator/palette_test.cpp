@@ -681,12 +681,11 @@ private slots:
         QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
     }
 
-    void statesShow_data() { marksShow_data(); }
+    void disabledButtonsLookOff_data() { marksShow_data(); }
 
-    // Under every palette, on the layout's panels: which radio button is
-    // checked, and which buttons are off (at start "s -> x" and "s -> y"
-    // among them).
-    void statesShow() {
+    // Every button that is off at start ("s -> x" and "s -> y" among
+    // them) looks fainter than on, under every palette.
+    void disabledButtonsLookOff() {
         QFETCH(QString, palette);
         QApplication::setPalette(paletteNamed(palette));
         Findings found;
@@ -703,8 +702,21 @@ private slots:
                 checkDisabledButton(found, static_cast<QPushButton*>(w));
             }
         QVERIFY(disabled >= 2);
-        // Last: checking a radio button runs its handler (the mode
-        // changes which buttons show).
+        QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
+    }
+
+    void radioMarksShow_data() { marksShow_data(); }
+
+    // Which radio button is checked shows on the layout's panels, under
+    // every palette: each of the four checked and unchecked.
+    void radioMarksShow() {
+        QFETCH(QString, palette);
+        QApplication::setPalette(paletteNamed(palette));
+        Findings found;
+        Calculator c;
+        TForm1& f = c.form();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus(); // no focus frame
         int radios = 0;
         for (const ControlEntry& entry : kControls)
             if (entry.kind() == ControlKind::RadioButton) {
