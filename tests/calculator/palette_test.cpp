@@ -255,7 +255,7 @@ void checkControl(Findings& found, const ControlEntry& entry, QWidget* w) {
         return;
     }
     case ControlKind::Button: {
-        // A disabled button: statesShow.
+        // A disabled button: disabledButtonsLookOff.
         auto* b = static_cast<QPushButton*>(w);
         if (b->isEnabled())
             found.text(name, pictureOf(b), buttonTextArea(b));
