@@ -71,6 +71,24 @@ QColor disabledTextOn(const QColor& background, const QColor& enabled, const QCo
     return enabled;
 }
 
+QColor greyedTextOn(const QColor& background, const QColor& enabled, const QColor& preferred) {
+    if (contrastRatio(preferred, background) < contrastRatio(enabled, background) &&
+        contrastRatio(preferred, enabled) >= kDistinctTexts)
+        return preferred;
+    return disabledTextOn(background, enabled, enabled);
+}
+
+RadioMarkColours radioMarkOn(const QColor& background, const QColor& base, const QColor& text) {
+    const bool baseLighter = relativeLuminance(base) >= relativeLuminance(text);
+    QColor centre = baseLighter ? base : text;
+    const QColor mark = baseLighter ? text : base;
+    if (relativeLuminance(centre) < relativeLuminance(background))
+        centre = QColor(Qt::white);
+    if (contrastRatio(mark, centre) >= kTextContrast)
+        return {centre, mark};
+    return {centre, QColor(Qt::black)};
+}
+
 namespace {
 
 // Colours of a palette group that a text may take: its text colours, then

@@ -53,6 +53,26 @@ QColor readableOn(const QColor& background, const QColor& preferred,
 // the background down to kGreyedTextContrast.
 QColor disabledTextOn(const QColor& background, const QColor& enabled, const QColor& preferred);
 
+// The colour of a disabled text that the platform greys by a measure of
+// its own (a button's caption, whose greyed colour may have less contrast
+// than a label box's): `preferred` (the palette's disabled text) where it
+// has less contrast on `background` than `enabled` and differs from it by
+// kDistinctTexts; otherwise the enabled text faded to kGreyedTextContrast.
+QColor greyedTextOn(const QColor& background, const QColor& enabled, const QColor& preferred);
+
+// The colours of a radio button's indicator on `background`: a light
+// centre with a dark mark, the way the layout's panels show which button
+// is checked whatever the palette. Of the palette's `base` (the centre)
+// and `text` (the mark), the lighter one is the centre and the darker the
+// mark; a centre darker than the background, which would read as a mark
+// itself, is white instead; a mark of less than kTextContrast on the
+// centre is black.
+struct RadioMarkColours {
+    QColor centre;
+    QColor mark;
+};
+RadioMarkColours radioMarkOn(const QColor& background, const QColor& base, const QColor& text);
+
 // The text colour of `role` in `group` of the palette for a text drawn on
 // `background`: the palette's own when it reads there, else one of the
 // palette's text and background colours that reads, else black or white.

@@ -46,6 +46,51 @@ public:
                     palette.setColor(group, text, ink);
     }
 
+    using QProxyStyle::drawItemText;
+
+    // A disabled button's caption is drawn flat, in its greyed colour
+    // (greyedTextOn) on the button's face: less contrast than an enabled
+    // caption's, where a high-contrast palette may give it a colour as
+    // bright. The "windows" style etches it, with a copy in the palette's
+    // light colour one pixel down and right; on a dark palette that copy
+    // stands out more than the caption and makes the disabled button look
+    // bolder than the enabled ones.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole) const override {
+        if (enabled || textRole != QPalette::ButtonText) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        const QColor face = palette.color(QPalette::Disabled, QPalette::Button);
+        QPalette greyed = palette;
+        greyed.setColor(
+            palette.currentColorGroup(), QPalette::ButtonText,
+            greyedTextOn(face, textColourOn(face, palette, QPalette::Active, QPalette::ButtonText),
+                         palette.color(QPalette::Disabled, QPalette::ButtonText)));
+        QProxyStyle::drawItemText(painter, rect, flags, greyed, true, text, textRole);
+    }
+
+    using QProxyStyle::drawPrimitive;
+
+    // A radio button's indicator: a light centre with a dark mark on any
+    // palette (radioMarkOn), so a checked button reads as checked on the
+    // layout's own panels; the option's window colour is the panel's.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton || option == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QPalette& p = option->palette;
+        const auto [centre, mark] = radioMarkOn(p.color(QPalette::Window), p.color(QPalette::Base),
+                                                p.color(QPalette::Text));
+        QStyleOption fitted(*option);
+        fitted.palette.setColor(p.currentColorGroup(), QPalette::Base, centre);
+        fitted.palette.setColor(p.currentColorGroup(), QPalette::Text, mark);
+        QProxyStyle::drawPrimitive(element, &fitted, painter, widget);
+    }
+
     // The grid lines: the palette's mid colour where it stands out from
     // the cells' background, else the first of its edge and text colours
     // that does.

@@ -193,6 +193,73 @@ private slots:
                  qPrintable(QString::number(contrast)));
         QVERIFY(vantorel::contrastRatio(chosen, enabled) >= kDistinctTexts);
     }
+
+    // A disabled button's caption on its face: the platform's grey, however
+    // faint, where it is fainter than the enabled caption and apart from it.
+    void greyedText_data() {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("enabled");
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Qt's faint grey")
+            << QColor("#efefef") << QColor(Qt::black) << QColor("#bebebe") << true;
+        QTest::newRow("dark palette")
+            << QColor("#424245") << QColor(Qt::white) << QColor("#808080") << true;
+        QTest::newRow("cyan as bright as white")
+            << QColor(Qt::black) << QColor(Qt::white) << QColor("#9fffff") << false;
+        QTest::newRow("brighter than the enabled caption")
+            << QColor(Qt::black) << QColor("#c0c0c0") << QColor(Qt::white) << false;
+    }
+
+    void greyedText() {
+        QFETCH(QColor, face);
+        QFETCH(QColor, enabled);
+        QFETCH(QColor, preferred);
+        QFETCH(bool, kept);
+        const QColor chosen = greyedTextOn(face, enabled, preferred);
+        if (kept) {
+            QCOMPARE(chosen, preferred);
+            return;
+        }
+        const double contrast = vantorel::contrastRatio(chosen, face);
+        QVERIFY2(contrast >= kGreyedTextContrast && contrast < kGreyedTextContrast + 0.2,
+                 qPrintable(QString::number(contrast)));
+    }
+
+    // A radio button's indicator on its panel: a light centre that is no
+    // darker than the panel, and a dark mark of 4.5:1 on it.
+    void radioMark_data() {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("centre");
+        QTest::addColumn<QColor>("mark");
+        QTest::newRow("light palette")
+            << QColor("#cacaca") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white)
+            << QColor(Qt::black);
+        QTest::newRow("white on black")
+            << QColor("#1c1c1c") << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::white)
+            << QColor(Qt::black);
+        QTest::newRow("dark palette") << QColor("#5e5c5b") << QColor("#3d3d3d") << QColor(Qt::white)
+                                      << QColor(Qt::white) << QColor("#3d3d3d");
+        QTest::newRow("centre darker than silver")
+            << QColor(192, 192, 192) << QColor("#a0a0a0") << QColor(Qt::black) << QColor(Qt::white)
+            << QColor(Qt::black);
+        QTest::newRow("mark too faint")
+            << QColor("#cacaca") << QColor(Qt::white) << QColor("#c0c0c0") << QColor(Qt::white)
+            << QColor(Qt::black);
+    }
+
+    void radioMark() {
+        QFETCH(QColor, panel);
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, centre);
+        QFETCH(QColor, mark);
+        const RadioMarkColours chosen = radioMarkOn(panel, base, text);
+        QCOMPARE(chosen.centre, centre);
+        QCOMPARE(chosen.mark, mark);
+    }
 };
 
 QTEST_APPLESS_MAIN(ContrastTest)

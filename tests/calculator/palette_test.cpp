@@ -8,7 +8,9 @@
 // colours the program sets. A text needs 4.5:1 (WCAG 2, AA) against the
 // most frequent colour of its area, a disabled label box 2.5:1 while it
 // stays apart from its enabled look; the focus caret and frames, the
-// grid's lines and its selection stay visible.
+// grid's lines and its selection stay visible; a checked radio button
+// shows its mark and an unchecked one none, and a disabled button looks
+// fainter than an enabled one.
 #include "app/tform2.h"
 #include "app/tform3.h"
 #include "fixture.h"
@@ -253,7 +255,7 @@ void checkControl(Findings& found, const ControlEntry& entry, QWidget* w) {
         return;
     }
     case ControlKind::Button: {
-        // A disabled button keeps the platform's greyed drawing.
+        // A disabled button: disabledButtonsLookOff.
         auto* b = static_cast<QPushButton*>(w);
         if (b->isEnabled())
             found.text(name, pictureOf(b), buttonTextArea(b));
@@ -405,6 +407,99 @@ void checkFocusMark(Findings& found, QWidget* control, QWidget* elsewhere) {
         found.fail(QStringLiteral("focus of %1 does not show").arg(nameOf(control)));
     else
         found.mark(QStringLiteral("focus of %1").arg(nameOf(control)), mark, under, kMarkContrast);
+}
+
+// ---- States: which radio button is checked, which button is off ----
+
+// A radio button checked and unchecked. The mark is what checking adds:
+// of the pixels that change, the one of most contrast to what was there,
+// which is the indicator's centre. Checked, the mark is darker than the
+// centre by 3:1, the way the layout's panels show a checked button.
+// Unchecked, the indicator shows none: the mark's pixels all show the
+// centre's colour, and the centre is no darker than the panel around the
+// button (a dark centre on a lighter panel reads as the mark itself).
+void checkRadioMarks(Findings& found, QRadioButton* r) {
+    const QString name = nameOf(r);
+    const bool wasChecked = r->isChecked();
+    r->setChecked(true);
+    const QImage checked = pictureOf(r);
+    r->setAutoExclusive(false);
+    r->setChecked(false);
+    const QImage unchecked = pictureOf(r);
+    r->setAutoExclusive(true);
+    r->setChecked(wasChecked);
+
+    double best = 0;
+    QColor mark, centre;
+    QList<QPoint> covered;
+    for (int y = 0; y < checked.height(); ++y)
+        for (int x = 0; x < checked.width(); ++x)
+            if (const QColor on(checked.pixel(x, y)), off(unchecked.pixel(x, y)); on != off) {
+                covered << QPoint(x, y);
+                if (const double c = contrastRatio(on, off); c > best) {
+                    best = c;
+                    mark = on;
+                    centre = off;
+                }
+            }
+    if (covered.isEmpty()) {
+        found.fail(name + QStringLiteral(" looks the same checked and unchecked"));
+        return;
+    }
+    found.mark(name + QStringLiteral(" checked"), mark, centre, kMarkContrast);
+    if (relativeLuminance(mark) > relativeLuminance(centre))
+        found.fail(QStringLiteral("%1 checked: mark %2 lighter than its centre %3")
+                       .arg(name, mark.name(), centre.name()));
+    for (const QPoint& point : std::as_const(covered))
+        if (const QColor there(unchecked.pixel(point)); there != centre) {
+            found.fail(QStringLiteral("%1 unchecked: %2 in its centre %3 at %4,%5")
+                           .arg(name, there.name(), centre.name())
+                           .arg(point.x())
+                           .arg(point.y()));
+            break;
+        }
+    const QColor panel = inkIn(unchecked, unchecked.rect()).background;
+    if (relativeLuminance(centre) < relativeLuminance(panel))
+        found.fail(QStringLiteral("%1 unchecked: its centre %2 is darker than the panel %3, a "
+                                  "mark of its own")
+                       .arg(name, centre.name(), panel.name()));
+}
+
+// A disabled button against its enabled look: its caption has less
+// contrast with the button's face and a colour apart, and no lighter
+// shadow (the etched look that stands out more than the greyed caption):
+// where the enabled caption leaves the face bare, the disabled button
+// shows no pixel lighter than the face.
+void checkDisabledButton(Findings& found, QPushButton* b) {
+    const QString name = nameOf(b);
+    const QRect area = buttonTextArea(b) & b->rect();
+    const QImage disabled = pictureOf(b);
+    b->setEnabled(true);
+    const QImage enabled = pictureOf(b);
+    b->setEnabled(false);
+    const Ink off = inkIn(disabled, area);
+    const Ink on = inkIn(enabled, area);
+    if (!(off.contrast < on.contrast) || contrastRatio(off.ink, on.ink) < kDistinctTexts)
+        found.fail(QStringLiteral("%1 looks the same disabled (%2, %3:1) as enabled (%4, %5:1)")
+                       .arg(name, off.ink.name())
+                       .arg(off.contrast, 0, 'f', 2)
+                       .arg(on.ink.name())
+                       .arg(on.contrast, 0, 'f', 2));
+    // Rounding aside: a shadow lighter than the face by 1.05:1 at least.
+    constexpr double kShadow = 1.05;
+    const QColor face = on.background;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QColor there(disabled.pixel(x, y));
+                QColor(enabled.pixel(x, y)) == face &&
+                relativeLuminance(there) > relativeLuminance(face) &&
+                contrastRatio(there, face) >= kShadow) {
+                found.fail(QStringLiteral("%1 disabled: a lighter shadow, %2 on %3 at %4,%5")
+                               .arg(name, there.name(), face.name())
+                               .arg(x)
+                               .arg(y));
+                return;
+            }
 }
 
 } // namespace
@@ -583,6 +678,52 @@ private slots:
         QApplication::setActiveWindow(&help);
         QVERIFY(QTest::qWaitForWindowActive(&help));
         checkFocusMark(found, help.Memo1, other);
+        QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
+    }
+
+    void disabledButtonsLookOff_data() { marksShow_data(); }
+
+    // Every button that is off at start ("s -> x" and "s -> y" among
+    // them) looks fainter than on, under every palette.
+    void disabledButtonsLookOff() {
+        QFETCH(QString, palette);
+        QApplication::setPalette(paletteNamed(palette));
+        Findings found;
+        Calculator c;
+        TForm1& f = c.form();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus(); // no focus frame
+        QVERIFY(!f.StoToXbutton->isEnabled() && !f.StoToYbutton->isEnabled());
+        int disabled = 0;
+        for (const ControlEntry& entry : kControls)
+            if (QWidget* w = entry.slot->get(f);
+                entry.kind() == ControlKind::Button && w->isVisible() && !w->isEnabled()) {
+                ++disabled;
+                checkDisabledButton(found, static_cast<QPushButton*>(w));
+            }
+        QVERIFY(disabled >= 2);
+        QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
+    }
+
+    void radioMarksShow_data() { marksShow_data(); }
+
+    // Which radio button is checked shows on the layout's panels, under
+    // every palette: each of the four checked and unchecked.
+    void radioMarksShow() {
+        QFETCH(QString, palette);
+        QApplication::setPalette(paletteNamed(palette));
+        Findings found;
+        Calculator c;
+        TForm1& f = c.form();
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus(); // no focus frame
+        int radios = 0;
+        for (const ControlEntry& entry : kControls)
+            if (entry.kind() == ControlKind::RadioButton) {
+                ++radios;
+                checkRadioMarks(found, static_cast<QRadioButton*>(entry.slot->get(f)));
+            }
+        QCOMPARE(radios, 4);
         QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
     }
 };
