@@ -97,12 +97,21 @@ inline constexpr std::u16string_view kLogGuard = u"Cannot take the log of a nega
 constexpr bool outsideMinusOneToOne(double v) {
     return v < -1 || v > 1;
 }
+
+constexpr double negative(double v) {
+    return -v;
+}
+
+// The value of the text shown, not the full constant.
+inline double shownPi(double) {
+    return shownValue(kExtendedPi);
+}
 } // namespace detail
 
 // In the order of the button groups.
 inline constexpr Transformation kTransformations[] = {
     {VANTOREL_BUTTON(ChSignXButton), .label = {u"-x", u"-y"}, .reading = Reading::Unchecked,
-     .function = [](double v) { return -v; }},
+     .function = detail::negative},
     {VANTOREL_BUTTON(InvertXButton), .label = {u"1/x", u"1/y"}, .function = reciprocal},
     {VANTOREL_BUTTON(SqrXButton), .label = {u"x^2", u"y^2"}, .function = square},
     {VANTOREL_BUTTON(SqrtXButton), .label = {u"sqrt(x)", u"sqrt(y)"}, .function = squareRoot,
@@ -118,12 +127,12 @@ inline constexpr Transformation kTransformations[] = {
      .function = cosine, .setsGonioUsed = true},
     {VANTOREL_BUTTON(TanXButton), .label = {u"tan(x)", u"tan(y)"}, .angle = AngleUnit::Argument,
      .function = tangent, .setsGonioUsed = true},
-    {VANTOREL_BUTTON(SinhXButton), .label = {u"sinh(x)", u"sinh(y)"},
-     .angle = AngleUnit::Argument, .function = hyperbolicSine},
-    {VANTOREL_BUTTON(CoshXButton), .label = {u"cosh(x)", u"cosh(y)"},
-     .angle = AngleUnit::Argument, .function = hyperbolicCosine},
-    {VANTOREL_BUTTON(TanhXButton), .label = {u"tanh(x)", u"tanh(y)"},
-     .angle = AngleUnit::Argument, .function = hyperbolicTangent},
+    {VANTOREL_BUTTON(SinhXButton), .label = {u"sinh(x)", u"sinh(y)"}, .angle = AngleUnit::Argument,
+     .function = hyperbolicSine},
+    {VANTOREL_BUTTON(CoshXButton), .label = {u"cosh(x)", u"cosh(y)"}, .angle = AngleUnit::Argument,
+     .function = hyperbolicCosine},
+    {VANTOREL_BUTTON(TanhXButton), .label = {u"tanh(x)", u"tanh(y)"}, .angle = AngleUnit::Argument,
+     .function = hyperbolicTangent},
     // The operand rounded to an integer, halves to even (outside the 64-bit
     // range that rounding is itself a fault); the extended product is shown.
     {VANTOREL_BUTTON(nFactXButton), .label = {u"x !", u"y !"},
@@ -157,8 +166,7 @@ inline constexpr Transformation kTransformations[] = {
      .angle = AngleUnit::Result, .function = arcTangent, .setsGonioUsed = true},
     // The ")" at the end of the range message is the calculator's own text,
     // kept on purpose.
-    {VANTOREL_BUTTON(NormXbutton), .label = {u"prob(x)", u"prob(y)"},
-     .reading = Reading::ValidReal,
+    {VANTOREL_BUTTON(NormXbutton), .label = {u"prob(x)", u"prob(y)"}, .reading = Reading::ValidReal,
      .refusals = {{{[](double v) { return std::fabs(v) > 5; },
                     {u"The value of X must be > -5 and < +5)",
                      u"The value of Y must be > -5 and < +5)"}}}},
@@ -178,9 +186,8 @@ inline constexpr Transformation kTransformations[] = {
            u"The given cumulative frequency is either too small or too large"}},
      }},
      .function = [](double p) { return *inverseExceedance(p); }, .shown = Shown::Fixed},
-    // The value of the text shown, not the full constant.
     {VANTOREL_BUTTON(PiXButton), .label = {u"x=pi", u"y=pi"}, .reading = Reading::None,
-     .function = [](double) { return shownValue(kExtendedPi); }},
+     .function = detail::shownPi},
 };
 
 // The row of a button; in a constant expression a button without a row

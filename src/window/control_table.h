@@ -213,8 +213,7 @@ constexpr ControlEntry buttonEntry(const TransformationButton& row) {
 // panel, where no two controls overlap, so their place in the stacking
 // order shows nowhere.
 inline constexpr auto kControls = [] {
-    std::array<ControlEntry,
-               std::size(detail::kFixedControls) + std::size(kTransformationButtons)>
+    std::array<ControlEntry, std::size(detail::kFixedControls) + std::size(kTransformationButtons)>
         all{};
     std::size_t i = 0;
     for (const ControlEntry& entry : detail::kFixedControls)

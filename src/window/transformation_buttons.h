@@ -89,8 +89,7 @@ inline constexpr TransformationButton kTransformationButtons[] = {
     {VANTOREL_CONTROL(InvNormXbutton), .place = {320, 128, 73, 20}, .tab = 23,
      .caption = {u"prob -> x", u"prob -> y"}},
     {VANTOREL_CONTROL(PiXButton), .place = {320, 156, 73, 20}, .tab = 9,
-     .caption = {u" x = pi", u" y = pi"}, .startCaption = u" x = pi ",
-     .offered = Offered::Always},
+     .caption = {u" x = pi", u" y = pi"}, .startCaption = u" x = pi ", .offered = Offered::Always},
 };
 
 // The button of a transformation's row; in a constant expression a row
