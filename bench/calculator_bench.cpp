@@ -151,9 +151,9 @@ BENCHMARK_CAPTURE(tableStep, step_paint, true)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// A handler run on x = text, x written back untimed before each run and
-// the step column taken away again.
-void handler(benchmark::State& state, void (TForm1::*click)(), const char* text) {
+// What a click on a transformation's button runs, on x = text, x written
+// back untimed before each run and the step column taken away again.
+void handler(benchmark::State& state, TButton* TForm1::*button, const char* text) {
     auto form = shownCalculator();
     const QString input = QString::fromLatin1(text);
     QString output;
@@ -161,7 +161,7 @@ void handler(benchmark::State& state, void (TForm1::*click)(), const char* text)
     for (auto _ : state) {
         form->EditX->SetText(input);
         const double start = cpuSeconds();
-        ((*form).*click)();
+        ((*form).*button)->OnClick();
         state.SetIterationTime(cpuSeconds() - start);
         output = form->EditX->text();
         undoStep(*form);
@@ -171,13 +171,13 @@ void handler(benchmark::State& state, void (TForm1::*click)(), const char* text)
     state.SetLabel(QStringLiteral("%1 -> %2").arg(input, output).toStdString());
 }
 // The smallest accepted probability searches up to 4.7537, the longest way.
-BENCHMARK_CAPTURE(handler, prob_to_x, &TForm1::InvNormXbuttonClick, "0.000001")
+BENCHMARK_CAPTURE(handler, prob_to_x, &TForm1::InvNormXbutton, "0.000001")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(handler, factorial_170, &TForm1::nFactXButtonClick, "170")
+BENCHMARK_CAPTURE(handler, factorial_170, &TForm1::nFactXButton, "170")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(handler, x_to_prob, &TForm1::NormXbuttonClick, "1.96")
+BENCHMARK_CAPTURE(handler, x_to_prob, &TForm1::NormXbutton, "1.96")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

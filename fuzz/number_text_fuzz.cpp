@@ -20,9 +20,9 @@
 // - the window's reading, with the process-wide separator and its retry
 //   with "." and ",", gives what reading with each separator in turn gives,
 //   and leaves the process-wide separator as it was;
-// - every finite double's general number text has at most 15 significant
-//   digits and reads back to a double whose general number text is the
-//   same; only a text above the largest double (the largest doubles round
+// - every finite double's general number text has at most kGeneralDigits
+//   (15) significant digits and reads back to a double whose general number
+//   text is the same; only a text above the largest double (the largest doubles round
 //   up to one) overflows instead; the general text of an extended value
 //   reads back too;
 // - the table form "%10.4e" and the probability form "%8.5f" have their
@@ -253,15 +253,15 @@ double readBack(const std::string& g, char32_t separator, long double value) {
     }
 }
 
-// At most 15 significant digits.
+// At most kGeneralDigits significant digits.
 void checkDigits(const std::string& g, long double value) {
     std::string digits;
     for (const char c : g.substr(0, g.find('E')))
         if (c >= '0' && c <= '9')
             digits += c;
     digits.erase(0, digits.find_first_not_of('0'));
-    if (digits.size() > 15)
-        fail("general text with more than 15 significant digits", g, show(value));
+    if (digits.size() > static_cast<std::size_t>(kGeneralDigits))
+        fail("general text with more significant digits than kGeneralDigits", g, show(value));
 }
 
 // The general text of d reads back to a double with the same general text.

@@ -50,8 +50,7 @@ void TForm1::MoveResultTo(TEdit* box, const char* label) {
     ResultMemo->SetText(QString());
     WriteAction(QString::fromLatin1(label));
     AdjustTable();
-    MoveToXButton->setEnabled(false);
-    MoveToYButton->setEnabled(false);
+    ResultMoved();
 }
 
 void TForm1::MoveToXButtonClick() {
@@ -64,8 +63,7 @@ void TForm1::MoveToYButtonClick() {
 
 void TForm1::MoveToStorButtonClick() {
     StorEdit->SetText(ResultMemo->text());
-    StoToXbutton->setEnabled(true);
-    StoToYbutton->setEnabled(true);
+    ResultStored();
     WriteAction(QStringLiteral("z->s"));
     AdjustTable();
 }
@@ -97,9 +95,7 @@ void TForm1::ClearYButtonClick() {
 }
 
 void TForm1::ClearAllButtonClick() {
-    MoveToStorButton->setEnabled(false);
-    StoToXbutton->setEnabled(false);
-    StoToYbutton->setEnabled(false);
+    StoreCleared();
     StorEdit->SetText(QString());
     EditX->SetText(QString());
     EditY->SetText(QString());
@@ -111,9 +107,7 @@ void TForm1::ClearAllButtonClick() {
 void TForm1::ResultMemoChange() {
     if (ResultMemo->text().isEmpty())
         return;
-    MoveToXButton->setEnabled(true);
-    MoveToYButton->setEnabled(true);
-    MoveToStorButton->setEnabled(true);
+    ResultShown();
 }
 
 } // namespace vantorel

@@ -2,36 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The calculator's start state and its two button groups.
+// The calculator's start state.
 #include "core/tform1.h"
 
-#include "window/rules.h"
-
-#include <QApplication>
-#include <QClipboard>
-
-// The pictures live in the calculator's library; register them once.
-static void registerPictures() {
-    Q_INIT_RESOURCE(images);
-}
-
 namespace vantorel {
-
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    registerPictures();
-    CreateControls();
-    CreateMenu();
-    PlaceWindow();
-    ConnectHandlers();
-    FormCreate();
-}
-
-TForm1::~TForm1() {
-    // The window hides while it is destroyed, which moves the focus: the
-    // Edit menu must not be updated from a half-destroyed window.
-    QObject::disconnect(qApp, nullptr, this, nullptr);
-    QObject::disconnect(QApplication::clipboard(), nullptr, this, nullptr);
-}
 
 void TForm1::FormCreate() {
     StepCount = 0;
@@ -42,14 +16,6 @@ void TForm1::FormCreate() {
     Table->setCell(0, 4, QStringLiteral("Result (z)"));
     GonioUsed = false;
     DisableXbuttons();
-}
-
-void TForm1::DisableXbuttons() {
-    SetEnabled({.off = disableGroup(), .on = {}});
-}
-
-void TForm1::EnableXbuttons() {
-    SetEnabled({.off = {}, .on = enableGroup()});
 }
 
 } // namespace vantorel

@@ -9,8 +9,11 @@
 // state of RadioButton1, the mode that of ScRadioButton, the availability
 // of an operation the enabled state of its button. The handlers keep the
 // names of their controls and events; their bodies are split over files by
-// concern (core/ for the calculator, window/ for entry, availability and
-// layout).
+// concern: core/ for the calculator (checks, table, operations,
+// transformations), window/ for entry, availability, layout, the Edit menu,
+// the wiring and the window's events. window/ builds on core/, never the
+// other way round: the core asks for availability through the members that
+// apply the window's rules.
 //
 // What the window offers is public: its controls, the handlers of their
 // events and where closing and help lead. The unit variables that the
@@ -170,28 +173,8 @@ public:
     void ClearAllButtonClick();
     void ResultMemoChange();
 
-    // One-operand transformations: each runs its row of the transformation
-    // table, as a click on its button does.
-    void ChSignXButtonClick();
-    void InvertXButtonClick();
-    void SqrXButtonClick();
-    void SqrtXButtonClick();
-    void PiXButtonClick();
-    void LogXButtonClick();
-    void LnXButtonClick();
-    void ExpXButtonClick();
-    void SinhXButtonClick();
-    void CoshXButtonClick();
-    void TanhXButtonClick();
-    void nFactXButtonClick();
-    void SinXButtonClick();
-    void CosXButtonClick();
-    void TanXButtonClick();
-    void ArcSinXButtonClick();
-    void ArcCosXButtonClick();
-    void ArcTanXButtonClick();
-    void NormXbuttonClick();
-    void InvNormXbuttonClick();
+    // The angle unit. (A one-operand transformation's button runs its row of
+    // the transformation table: see Transform.)
     void XComboBoxChange();
 
     // Entry.
@@ -251,13 +234,21 @@ private:
     QString EnterText;
     QString ExitText;
 
-    // ---- Creation and button groups ----
+    // ---- Start state and availability ----
     void FormCreate();
+    // Applies what an availability rule decided (window/rules.h): the one
+    // way controls are turned off and on after creation.
+    void SetEnabled(const Switches& switches);
+    // The rules that the calculator's steps apply, each through SetEnabled
+    // (window/availability.cpp): the two button groups, and the moves of z
+    // and s when z shows a result, z moves to x or y, z moves to s, and
+    // everything is cleared.
     void DisableXbuttons();
     void EnableXbuttons();
-    // Applies what an availability rule decided (window/rules.h): the one
-    // way controls are turned off and on.
-    void SetEnabled(const Switches& switches);
+    void ResultShown();
+    void ResultMoved();
+    void ResultStored();
+    void StoreCleared();
     // The calculator mode, as the mode radio buttons show it.
     Mode CurrentMode() const;
 
@@ -309,12 +300,16 @@ private:
     void OperandChanged(bool isX);
 
     // ---- The window ----
+    // The layout (window/layout.cpp).
     void CreateControls();
+    void PlaceWindow();
+    void SizeOnFirstShow();
     // The layout's colours and texts that read on them (window/colours.cpp).
     void ApplyColours();
-    void CreateMenu();
-    void PlaceWindow();
+    // The handlers (window/handler_wiring.cpp).
     void ConnectHandlers();
+    // The Edit menu (window/edit_menu.cpp).
+    void CreateMenu();
     enum class EditAction { Cut, Copy, Paste, Undo };
     // Runs an Edit menu action on the focused box of this window, if any.
     void ApplyEditAction(EditAction action);

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The one-operand transformations of the entry target: every one runs the
-// steps of its row in the transformation table.
+// The one-operand transformations of the entry target: a click on a
+// transformation's button runs the steps of its row in the transformation
+// table (the wiring is window/handler_wiring.cpp).
 #include "core/tform1.h"
 
 #include "core/transformation_table.h"
@@ -99,68 +100,6 @@ QString TForm1::TransformedText(const Transformation& row, double v) {
         return QString::fromStdString(fixedText(row.function(v), decimalSeparator()));
     }
     return {};
-}
-
-// The handlers that the calculator names, each its row.
-void TForm1::ChSignXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(ChSignXButton));
-}
-void TForm1::InvertXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(InvertXButton));
-}
-void TForm1::SqrXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(SqrXButton));
-}
-void TForm1::SqrtXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(SqrtXButton));
-}
-void TForm1::PiXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(PiXButton));
-}
-void TForm1::LogXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(LogXButton));
-}
-void TForm1::LnXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(LnXButton));
-}
-void TForm1::ExpXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(ExpXButton));
-}
-void TForm1::SinhXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(SinhXButton));
-}
-void TForm1::CoshXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(CoshXButton));
-}
-void TForm1::TanhXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(TanhXButton));
-}
-void TForm1::nFactXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(nFactXButton));
-}
-void TForm1::SinXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(SinXButton));
-}
-void TForm1::CosXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(CosXButton));
-}
-void TForm1::TanXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(TanXButton));
-}
-void TForm1::ArcSinXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(ArcSinXButton));
-}
-void TForm1::ArcCosXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(ArcCosXButton));
-}
-void TForm1::ArcTanXButtonClick() {
-    Transform(VANTOREL_TRANSFORMATION(ArcTanXButton));
-}
-void TForm1::NormXbuttonClick() {
-    Transform(VANTOREL_TRANSFORMATION(NormXbutton));
-}
-void TForm1::InvNormXbuttonClick() {
-    Transform(VANTOREL_TRANSFORMATION(InvNormXbutton));
 }
 
 } // namespace vantorel

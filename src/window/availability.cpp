@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Which buttons are offered: the rules run on every change of an operand
-// text, and the elementary and scientific modes.
+// Which controls are offered: every rule of window/rules.h applied through
+// SetEnabled, the one way the enabled states are switched after creation.
 #include "core/tform1.h"
 
 #include "window/control_table.h"
@@ -18,6 +18,30 @@ Mode TForm1::CurrentMode() const {
 void TForm1::SetEnabled(const Switches& switches) {
     switches.off.forEach([this](ControlId id) { controlOf(*this, id)->setEnabled(false); });
     switches.on.forEach([this](ControlId id) { controlOf(*this, id)->setEnabled(true); });
+}
+
+void TForm1::DisableXbuttons() {
+    SetEnabled({.off = disableGroup(), .on = {}});
+}
+
+void TForm1::EnableXbuttons() {
+    SetEnabled({.off = {}, .on = enableGroup()});
+}
+
+void TForm1::ResultShown() {
+    SetEnabled(resultShown());
+}
+
+void TForm1::ResultMoved() {
+    SetEnabled(resultMoved());
+}
+
+void TForm1::ResultStored() {
+    SetEnabled(resultStored());
+}
+
+void TForm1::StoreCleared() {
+    SetEnabled(storeCleared());
 }
 
 void TForm1::OperandChanged(bool isX) {

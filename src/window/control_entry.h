@@ -6,14 +6,15 @@
 // window: its member of TForm1 (and so its kind), parent, place, font,
 // colour, place in the tab order, start text and state, hint, accessible
 // name and event handlers. The entries themselves are in control_table.h,
-// and those of the transformation buttons come from the transformation
-// table (core/transformation_table.h).
+// and those of the transformation buttons come from their rows in
+// transformation_buttons.h.
 //
 // An entry names its control once, with VANTOREL_CONTROL(member): the
 // member pointer and the name string both come from that one token, so a
 // misspelt name does not compile.
 #pragma once
 
+#include "core/target_texts.h"
 #include "core/tform1.h"
 #include "toolkit/fonts.h"
 
@@ -135,12 +136,6 @@ struct ControlEntry {
 
 #define VANTOREL_CONTROL(member)                                                                   \
     .name = #member, .slot = &::vantorel::SlotOf<&::vantorel::TForm1::member>::slot
-
-// A text of the table as a QString that refers to it without a copy.
-inline QString tableText(std::u16string_view text) {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
-                                static_cast<qsizetype>(text.size()));
-}
 
 // A read-only box in money green only shows a fixed text.
 constexpr bool isLabelBox(const ControlEntry& e) {

@@ -5,16 +5,16 @@
 // Every control of the main window, one entry each (control_entry.h says
 // what an entry holds). The window is built from these entries (layout.cpp)
 // and so are its object names, tab order and handler wiring; the tests read
-// them too. The transformation buttons' entries come from their rows in the
-// transformation table.
+// them too. The transformation buttons' entries come from their rows in
+// transformation_buttons.h.
 //
 // The order of the entries is the order of creation, which is also the
 // stacking order: a later control lies above an earlier one.
 #pragma once
 
-#include "core/transformation_table.h"
 #include "window/control_entry.h"
 #include "window/control_set.h"
+#include "window/transformation_buttons.h"
 
 #include <algorithm>
 #include <array>
@@ -196,7 +196,7 @@ inline constexpr ControlEntry kFixedControls[] = {
 };
 
 // The entry of a transformation's button, from its row.
-constexpr ControlEntry buttonEntry(const Transformation& row) {
+constexpr ControlEntry buttonEntry(const TransformationButton& row) {
     return {.name = row.name,
             .slot = row.slot,
             .parent = &TForm1::TransfXPanel,
@@ -213,11 +213,12 @@ constexpr ControlEntry buttonEntry(const Transformation& row) {
 // panel, where no two controls overlap, so their place in the stacking
 // order shows nowhere.
 inline constexpr auto kControls = [] {
-    std::array<ControlEntry, std::size(detail::kFixedControls) + std::size(kTransformations)> all{};
+    std::array<ControlEntry, std::size(detail::kFixedControls) + std::size(kTransformationButtons)>
+        all{};
     std::size_t i = 0;
     for (const ControlEntry& entry : detail::kFixedControls)
         all[i++] = entry;
-    for (const Transformation& row : kTransformations)
+    for (const TransformationButton& row : kTransformationButtons)
         all[i++] = detail::buttonEntry(row);
     return all;
 }();

@@ -89,7 +89,7 @@ void TForm1::RadioButton1Click() {
 void TForm1::ChangeButtonName() {
     auto apply = [this](Operand target) {
         TransfXMemo->SetText(tableText(targetMemoText(target)));
-        for (const Transformation& row : kTransformations)
+        for (const TransformationButton& row : kTransformationButtons)
             static_cast<TButton*>(row.slot->get(*this))->setText(tableText(row.caption(target)));
     };
     if (RadioButton2->isChecked())

@@ -2,28 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's look: every control built from its entry in the
-// control table, the tab order from the entries' tab places, the handlers
-// wired from the same entries; the Edit menu; the pictures; and the
-// window's own events.
+// The main window's layout: every control built from its entry in the
+// control table, with its place, font, texts and start state, the tab order
+// from the entries' tab places, and the window's size and place.
 #include "core/tform1.h"
 
-#include "numbers/separator.h"
-#include "toolkit/focus_tracking.h"
 #include "toolkit/fonts.h"
-#include "toolkit/keyboard_menus.h"
 #include "toolkit/placement.h"
 #include "window/control_table.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <algorithm>
 
 namespace vantorel {
 
@@ -151,8 +140,7 @@ void TForm1::PlaceWindow() {
     move(207, 126);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+void TForm1::SizeOnFirstShow() {
     if (sized_)
         return;
     sized_ = true;
@@ -163,181 +151,6 @@ void TForm1::showEvent(QShowEvent* event) {
     // At its place where the screen has room, else moved just enough; a
     // screen too small for it gets scroll bars.
     keepOnScreen(this);
-}
-
-void TForm1::CreateMenu() {
-    Edit1 = menuBar()->addMenu(QStringLiteral("Edit"));
-    struct Item {
-        QAction** action;
-        const char* caption;
-        QKeySequence key;
-        const char* hint;
-    };
-    const Item items[] = {
-        {&Cut, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X),
-         "Cut|Cuts the selection and puts it on the Clipboard"},
-        {&Copy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C),
-         "Copy|Copies the selection and puts it on the Clipboard"},
-        {&Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "Paste|Inserts Clipboard contents"},
-        {&Undo1, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "Undo|Reverts the last action"},
-    };
-    for (const auto& item : items) {
-        QAction* a = Edit1->addAction(QString::fromLatin1(item.caption));
-        a->setShortcut(item.key);
-        const QString hint = QString::fromLatin1(item.hint);
-        a->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        a->setStatusTip(hint.section(QLatin1Char('|'), 1));
-        *item.action = a;
-    }
-    // The boxes' own key handling serves the shortcuts while a box has the
-    // focus; the actions serve the menu.
-    connect(Cut, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Cut); });
-    connect(Copy, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Copy); });
-    connect(Paste, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Paste); });
-    connect(Undo1, &QAction::triggered, this, [this] { ApplyEditAction(EditAction::Undo); });
-    connect(Edit1, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
-    // F10 opens the menu, Alt selects the menu bar.
-    useMenuKeys();
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { UpdateEditActions(); });
-}
-
-namespace {
-// The control the Edit menu acts on: the focused one; while the menu bar or
-// a menu has the focus for a walk with the keyboard, the one that had it
-// before.
-QWidget* editedControl(const QWidget* window) {
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QMenuBar*>(focused) != nullptr || qobject_cast<QMenu*>(focused) != nullptr)
-        return focusedControl(window);
-    return focused;
-}
-
-} // namespace
-
-void TForm1::ApplyEditAction(EditAction action) {
-    // On an edit box or a memo; only Copy may touch a read-only box.
-    auto applyTo = [action](auto* box) {
-        if (action != EditAction::Copy && box->isReadOnly())
-            return;
-        switch (action) {
-        case EditAction::Cut:
-            box->cut();
-            break;
-        case EditAction::Copy:
-            box->copy();
-            break;
-        case EditAction::Paste:
-            box->paste();
-            break;
-        case EditAction::Undo:
-            box->undo();
-            break;
-        }
-    };
-    QWidget* focused = editedControl(this);
-    if (focused != nullptr && client_->isAncestorOf(focused)) {
-        if (auto* edit = dynamic_cast<TEdit*>(focused); edit && action == EditAction::Paste)
-            edit->PasteLine(); // one line, as Ctrl+V pastes it
-        else if (auto* line = qobject_cast<QLineEdit*>(focused))
-            applyTo(line);
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused))
-            applyTo(memo);
-    }
-    UpdateEditActions();
-}
-
-void TForm1::UpdateEditActions() {
-    QWidget* focused = editedControl(this);
-    bool selection = false, canPaste = false, canUndo = false, box = false;
-    const bool clipboardHasText = !QApplication::clipboard()->text().isEmpty();
-    if (auto* line = qobject_cast<QLineEdit*>(focused); line && client_->isAncestorOf(line)) {
-        box = true;
-        selection = line->hasSelectedText();
-        canPaste = clipboardHasText;
-        canUndo = line->isUndoAvailable();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused);
-               memo && client_->isAncestorOf(memo)) {
-        box = true;
-        selection = memo->textCursor().hasSelection();
-        canPaste = clipboardHasText;
-        canUndo = memo->document()->isUndoAvailable();
-    }
-    Cut->setEnabled(box && selection);
-    Copy->setEnabled(box && selection);
-    Paste->setEnabled(box && canPaste);
-    Undo1->setEnabled(box && canUndo);
-}
-
-void TForm1::ConnectHandlers() {
-    auto on = [this](Handler& event, FormHandler handler) {
-        if (handler != nullptr)
-            event = [this, handler] {
-                (this->*handler)();
-            };
-    };
-    for (const ControlEntry& entry : kControls) {
-        QWidget* control = entry.slot->get(*this);
-        switch (entry.kind()) {
-        case ControlKind::Edit: {
-            auto* box = static_cast<TEdit*>(control);
-            on(box->OnChange, entry.onChange);
-            on(box->OnEnter, entry.onEnter);
-            on(box->OnExit, entry.onExit);
-            break;
-        }
-        case ControlKind::Memo:
-            on(static_cast<TMemo*>(control)->OnChange, entry.onChange);
-            break;
-        case ControlKind::ComboBox:
-            on(static_cast<TComboBox*>(control)->OnChange, entry.onChange);
-            break;
-        case ControlKind::Button:
-            on(static_cast<TButton*>(control)->OnClick, entry.onClick);
-            break;
-        case ControlKind::RadioButton:
-            on(static_cast<TRadioButton*>(control)->OnClick, entry.onClick);
-            break;
-        default:
-            break;
-        }
-    }
-    // A transformation button runs its row.
-    for (const Transformation& row : kTransformations)
-        static_cast<TButton*>(row.slot->get(*this))->OnClick = [this, &row] {
-            Transform(row);
-        };
-}
-
-void TForm1::FlowersButtonClick() {
-    const bool show = FlowersButton->text() == QLatin1String("Flowers");
-    for (TImage* picture : {Flower1Image, flower2Image, Flower3Image, Image1, Image2, Image3})
-        picture->setVisible(show);
-    FlowersButton->setText(show ? QStringLiteral("No flowers") : QStringLiteral("Flowers"));
-}
-
-void TForm1::HelpButtonClick() {
-    if (OnHelpRequest)
-        OnHelpRequest();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the main window never ends the program: the close window
-    // offers that.
-    event->ignore();
-    if (OnCloseRequest)
-        OnCloseRequest();
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        setDecimalSeparator(localeDecimalSeparator());
-    // A new desktop palette: the colours that come from it, and the texts
-    // on the layout's own colours, are chosen afresh.
-    if (event->type() == QEvent::PaletteChange && client_ != nullptr)
-        ApplyColours();
-    QMainWindow::changeEvent(event);
 }
 
 } // namespace vantorel

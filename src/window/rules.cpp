@@ -13,7 +13,7 @@ namespace {
 #define ID(member) VANTOREL_ID(member)
 
 // The place of a transformation's button in the control table.
-constexpr ControlId idOf(const Transformation& row) {
+constexpr ControlId idOf(const TransformationButton& row) {
     return controlIndex(row.name);
 }
 
@@ -21,7 +21,7 @@ constexpr ControlId idOf(const Transformation& row) {
 // those always offered), or of those that the change and enter rules name.
 constexpr ControlSet transformationButtons(bool elementaryOnly) {
     ControlSet set;
-    for (const Transformation& row : kTransformations)
+    for (const TransformationButton& row : kTransformationButtons)
         if (row.offered == Offered::Elementary ||
             (row.offered == Offered::Scientific && !elementaryOnly))
             set.insert(idOf(row));
@@ -33,8 +33,12 @@ constexpr ControlSet kClearY = {ID(CY_button), ID(ClearYbutton)};
 constexpr ControlSet kElementaryButtons = transformationButtons(true);
 constexpr ControlSet kTwoOperandButtons = {ID(PlusButton), ID(MinusButton), ID(MultiplyButton),
                                            ID(DivideButton), ID(XtoPowerYButton)};
-constexpr ControlSet kMoveButtons = {ID(MoveToXButton), ID(MoveToYButton), ID(MoveToStorButton),
-                                     ID(StoToXbutton), ID(StoToYbutton)};
+// The moves of z to x and y, then to s as well; the moves of s.
+constexpr ControlId kMoveToStore = ID(MoveToStorButton);
+constexpr ControlSet kMovesToOperands = {ID(MoveToXButton), ID(MoveToYButton)};
+constexpr ControlSet kResultMoves = kMovesToOperands | ControlSet{kMoveToStore};
+constexpr ControlSet kStoreMoves = {ID(StoToXbutton), ID(StoToYbutton)};
+constexpr ControlSet kMoveButtons = kResultMoves | kStoreMoves;
 constexpr ControlId kInterchange = ID(Button14);
 
 // The enable group: the clearing pairs, the transformations, the
@@ -110,6 +114,22 @@ Switches modeChosen(Mode mode) {
         s.on = kClearX | kClearY | kElementaryButtons | kTwoOperandButtons;
     }
     return s;
+}
+
+Switches resultShown() {
+    return {.off = {}, .on = kResultMoves};
+}
+
+Switches resultMoved() {
+    return {.off = kMovesToOperands, .on = {}};
+}
+
+Switches resultStored() {
+    return {.off = {}, .on = kStoreMoves};
+}
+
+Switches storeCleared() {
+    return {.off = ControlSet{kMoveToStore} | kStoreMoves, .on = {}};
 }
 
 std::u16string_view targetMemoText(Operand target) {

@@ -9,6 +9,7 @@
 // controls; nothing here keeps a state.
 #pragma once
 
+#include "core/target_texts.h"
 #include "window/control_set.h"
 
 #include <QStringView>
@@ -16,7 +17,6 @@
 
 namespace vantorel {
 
-enum class Operand { X, Y };
 enum class Mode { Elementary, Scientific };
 
 // True for a text that may hold a value: all but "", ".", "-" and "-.". The
@@ -26,7 +26,7 @@ bool isUsable(QStringView text);
 // The two button groups: the disable group holds every control that
 // depends on the operands, the enable group all of them but the two-operand
 // and move buttons, which only their own rules turn on. The transformations
-// in them are those of the transformation table that a mode may turn off.
+// in them are those that a mode may turn off (transformation_buttons.h).
 // (A group is switched in the order of the control table; the order shows
 // nowhere, as switching the focused control off drops the focus to no
 // other control.)
@@ -49,6 +49,16 @@ Switches operandChanged(Operand changed, QStringView x, QStringView y, Mode mode
 Switches operandEntered(Operand entered, QStringView x, QStringView y, Mode mode);
 // A mode chosen with the mode radio buttons.
 Switches modeChosen(Mode mode);
+
+// The moves of the result z and the store s. z shows a result: z -> x,
+// z -> y and z -> s on.
+Switches resultShown();
+// z moved to x or y: z -> x and z -> y off (z -> s stays as it is).
+Switches resultMoved();
+// z moved to s: s -> x and s -> y on.
+Switches resultStored();
+// Everything cleared: z -> s, s -> x and s -> y off.
+Switches storeCleared();
 
 // The text of the memo that names the entry target.
 std::u16string_view targetMemoText(Operand target);

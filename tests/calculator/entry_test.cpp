@@ -263,7 +263,7 @@ private slots:
         QTest::addColumn<QString>("atStart");
         QTest::addColumn<QString>("forX");
         QTest::addColumn<QString>("forY");
-        for (const Transformation& row : kTransformations)
+        for (const TransformationButton& row : kTransformationButtons)
             QTest::newRow(row.name) << QString::fromLatin1(row.name)
                                     << tableText(kControls[controlIndex(row.name)].text)
                                     << tableText(row.caption.x) << tableText(row.caption.y);

@@ -110,11 +110,11 @@ private slots:
              }},
             {"sqrt(x)",
              [&] {
-                 f.SqrtXButtonClick();
+                 f.SqrtXButton->OnClick();
              }},
             {"x -> prob",
              [&] {
-                 f.NormXbuttonClick();
+                 f.NormXbutton->OnClick();
              }},
         };
         const std::function<void()> run = readers.at(reader);

@@ -40,7 +40,7 @@ QStringList namesOf(const ControlSet& set) {
 // The buttons of the transformations that a mode offers.
 ControlSet offeredIn(Offered offered) {
     ControlSet set;
-    for (const Transformation& row : kTransformations)
+    for (const TransformationButton& row : kTransformationButtons)
         if (row.offered == offered)
             set.insert(idOf(row.name));
     return set;
@@ -290,7 +290,7 @@ private slots:
                 expected = QStringLiteral("cosinus of angle or y");
             else
                 expected = QStringLiteral("%1 of angle x or y").arg(words[name]);
-            QCOMPARE(tableText(row.hint), expected);
+            QCOMPARE(tableText(buttonOf(row).hint), expected);
         }
         QVERIFY(angleFunctions >= 9); // six trigonometric, three hyperbolic
     }
@@ -320,10 +320,11 @@ private slots:
                                           "PiXButton"};
         for (const Transformation& row : kTransformations) {
             const QString name = QString::fromLatin1(row.name);
-            QVERIFY2(differsInTheOperandOnly(row.caption.x, row.caption.y), qPrintable(name));
+            const TransformationButton& button = buttonOf(row);
+            QVERIFY2(differsInTheOperandOnly(button.caption.x, button.caption.y), qPrintable(name));
             QVERIFY2(differsInTheOperandOnly(row.label.x, row.label.y), qPrintable(name));
             const QString start = tableText(kControls[idOf(row.name)].text);
-            QVERIFY2((start != tableText(row.caption.x)) == startDiffers.contains(name),
+            QVERIFY2((start != tableText(button.caption.x)) == startDiffers.contains(name),
                      qPrintable(name));
         }
         QCOMPARE(tableText(targetMemoText(Operand::X)).split(QLatin1Char('\n')),

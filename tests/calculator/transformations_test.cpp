@@ -254,7 +254,7 @@ private slots:
         TEdit* other = targetY ? f.EditX : f.EditY;
         box->SetText(QStringLiteral("0.5"));
         other->SetText(QStringLiteral("7"));
-        c.click(static_cast<TButton*>(row.slot->get(f)));
+        c.click(f.*row.button);
         QCOMPARE(c.boxes.messages, QStringList());
         QCOMPARE(c.boxes.errors, QStringList());
         QCOMPARE(c.unit.StepCount, 1);
@@ -279,7 +279,7 @@ private slots:
             TForm1& f = c.form();
             c.click(f.ScRadioButton);
             f.EditX->SetText(QStringLiteral("1.2.3"));
-            c.click(static_cast<TButton*>(row.slot->get(f)));
+            c.click(f.*row.button);
             QStringList messages;
             QStringList errors;
             int steps = 0;
@@ -321,7 +321,7 @@ private slots:
                 c.click(f.ScRadioButton);
                 f.XComboBox->setCurrentIndex(unit);
                 f.EditX->SetText(QStringLiteral("0.5"));
-                c.click(static_cast<TButton*>(row.slot->get(f)));
+                c.click(f.*row.button);
                 shown << f.EditX->text();
             }
             QVERIFY2((shown[0] != shown[1]) == (row.angle != AngleUnit::None),
