@@ -112,10 +112,17 @@ class SpokenLog:
         self.read()
         self.mark = len(self.spoken)
 
-    def wait_for(self, what, test, timeout=TIMEOUT):
-        """The first line since the mark that passes the test."""
+    def wait_for(self, what, test, timeout=TIMEOUT, after=None):
+        """The first line since the mark that passes the test; with `after`,
+        the first such line after one that passes that test."""
         def found():
-            return next((line for line in self.since_mark() if test(line)), None)
+            lines = self.since_mark()
+            if after is not None:
+                start = next((i for i, line in enumerate(lines) if after(line)), None)
+                if start is None:
+                    return None
+                lines = lines[start + 1:]
+            return next((line for line in lines if test(line)), None)
         try:
             return poll(what, found, timeout=timeout)
         except AssertionError:
@@ -231,6 +238,20 @@ class Session:
                 now = self.focused()
         raise AssertionError("%s never reached the control; the focus is on %r" % (key, now))
 
+    def escape_to(self, wanted):
+        """Presses Escape until the focus is back on (role, name) `wanted`:
+        out of a menu, then out of the menu bar."""
+        for _ in range(4):
+            self.keys("Escape")
+            try:
+                poll("the focus on %r" % (wanted,),
+                     lambda: self.focused() == wanted or None, timeout=5 * SLOW)
+                return
+            except AssertionError:
+                continue
+        raise AssertionError("Escape did not return to %r; the focus is on %r"
+                             % (wanted, self.focused()))
+
     def show_output(self):
         """What the programs wrote, and the end of Orca's log: for a failure."""
         for name in sorted(os.listdir(self.folder)):
@@ -274,10 +295,11 @@ class Checks:
         self.session = session
         self.failed = []
 
-    def expect(self, point, what, test):
-        """Orca speaks a line that passes the test, since the mark."""
+    def expect(self, point, what, test, after=None):
+        """Orca speaks a line that passes the test, since the mark (and
+        after a line that passes `after`)."""
         try:
-            line = self.session.log.wait_for(what, test)
+            line = self.session.log.wait_for(what, test, after=after)
             print("%s: Orca spoke %r" % (point, line))
             return line
         except AssertionError as failure:
@@ -302,13 +324,20 @@ def check_program(s):
     s.type("0.5")
     s.focus(lambda r, n: n != "x")
     s.focus(named("x", "text"), "shift+Tab")
-    c.expect("0.5 whole", "0.5 whole on entering x", word("0.5"))
+    # (Orca speaks the selection first, from another source; then the box,
+    # its name and role, and its text.)
+    c.expect("0.5 whole", "0.5 whole on entering x", word("0.5"),
+             after=lambda line: line.startswith("x text"))
 
     # "x + y" pressed with Space: its result is spoken without the focus
     # moving, naming its box.
     s.type("2")  # over the selected 0.5
     s.focus(named("y", "text"))
     s.type("3")
+    # A label box too: "result (z)", not "result (z".
+    s.focus(named("result label", "text"))
+    c.expect("0.5 whole", "result (z) whole on entering its label box",
+             lambda line: "result (z)" in line, after=lambda line: line.startswith("result label"))
     s.focus(named("x + y", "push button"), "shift+Tab")
     s.log.set_mark()
     s.keys("space")
@@ -341,21 +370,17 @@ def check_program(s):
     s.log.set_mark()
     s.keys("shift+F10")
     c.expect("menu heard", "Copy table as the table's menu opens", word("Copy table"))
-    s.keys("Escape")
-    poll("the menu closed", lambda: on() == ("table", "tracking table") or None,
-         timeout=TIMEOUT)
+    s.escape_to(("table", "tracking table"))
     s.focus(named("x", "text"), "shift+Tab")
     s.log.set_mark()
     s.keys("shift+F10")
     c.expect("menu heard", "the first item as the menu of x opens",
              lambda line: re.match(r"(Undo|Redo|Cut|Copy|Paste|Delete|Select All)\b", line))
-    s.keys("Escape")
-    poll("the menu closed", lambda: on() == ("text", "x") or None, timeout=TIMEOUT)
+    s.escape_to(("text", "x"))
     s.log.set_mark()
     s.keys("F10")
     c.expect("menu heard", "Cut as the Edit menu opens", word("Cut"))
-    s.keys("Escape", "Escape")
-    poll("the menu closed", lambda: on() == ("text", "x") or None, timeout=TIMEOUT)
+    s.escape_to(("text", "x"))
 
     # The angle-unit box says what it is (in scientific mode, where it is on).
     s.focus(named("Elementary mode", "radio button"))
