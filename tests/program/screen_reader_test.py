@@ -313,6 +313,27 @@ class Checks:
             self.failed.append(point)
 
 
+def entering(s, c, point, name, what, test):
+    """The focus enters the named box from the next control (Shift+Tab);
+    the text that Orca speaks after the box's name and role passes the test.
+    (Orca may speak the selected text first, from the selection's event, and
+    that is not what is checked.) Tries again where Orca spoke no line after
+    the name, as it may skip a focus event when events come fast."""
+    def named_line(line):
+        return line.startswith(name + " ")
+    for _ in range(3):
+        s.focus(lambda r, n: n != name)
+        s.focus(named(name, "text"), "shift+Tab")
+        try:
+            s.log.wait_for("anything after %r" % name, lambda line: True, after=named_line,
+                           timeout=15 * SLOW)
+        except AssertionError:
+            continue
+        return c.expect(point, what, test, after=named_line)
+    c.require(point, "Orca never spoke the box %r as it took the focus" % name, False)
+    return None
+
+
 def check_program(s):
     c = Checks(s)
     on = s.focused
@@ -322,12 +343,7 @@ def check_program(s):
     # A value is spoken whole as the focus enters its box: "0.5", not "0.".
     s.focus(named("x", "text"))
     s.type("0.5")
-    s.focus(lambda r, n: n != "x")
-    s.focus(named("x", "text"), "shift+Tab")
-    # (Orca speaks the selection first, from another source; then the box,
-    # its name and role, and its text.)
-    c.expect("0.5 whole", "0.5 whole on entering x", word("0.5"),
-             after=lambda line: line.startswith("x text"))
+    entering(s, c, "0.5 whole", "x", "0.5 whole on entering x", word("0.5"))
 
     # "x + y" pressed with Space: its result is spoken without the focus
     # moving, naming its box.
@@ -335,9 +351,8 @@ def check_program(s):
     s.focus(named("y", "text"))
     s.type("3")
     # A label box too: "result (z)", not "result (z".
-    s.focus(named("result label", "text"))
-    c.expect("0.5 whole", "result (z) whole on entering its label box",
-             lambda line: "result (z)" in line, after=lambda line: line.startswith("result label"))
+    entering(s, c, "0.5 whole", "result label", "result (z) whole on entering its label box",
+             lambda line: "result (z)" in line)
     s.focus(named("x + y", "push button"), "shift+Tab")
     s.log.set_mark()
     s.keys("space")
