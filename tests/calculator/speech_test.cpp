@@ -255,6 +255,10 @@ private slots:
             const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->rowHeaderCells();
             QCOMPARE(heads.size(), 1);
             QCOMPARE(heads.first()->text(QAccessible::Name), f.Table->cell(0, row));
+            // Qt 6.4 makes each header cell anew for the asker, and keeps it
+            // nowhere: handed to its cache, which deletes it.
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(heads.first()));
         }
     }
 };

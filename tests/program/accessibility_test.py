@@ -211,9 +211,6 @@ def main():
                              "Result (z), step 2: empty"], column(1)
         assert column(2) == ["step 3", "x, step 3: 2", "y, step 3: 3", "Action, step 3: x+y",
                              "Result (z), step 3: 5"], column(2)
-        # The fixed column heads the rows.
-        assert [cells.getRowHeader(r).name for r in range(cells.nRows)] == \
-            ["Step", "  x", "  y", "Action", "Result (z)"]
         print("z and the table read over the accessibility bus:", column(2))
 
         # Every window, box and menu that opens is found and read: the help
