@@ -334,6 +334,13 @@ def entering(s, c, point, name, what, test):
     return None
 
 
+def caught_up(s, name):
+    """Waits until Orca has spoken the control that took the focus: it may
+    lag behind the program, and a change of a control's description that
+    comes before it has the control as its focus is not spoken."""
+    s.log.wait_for("%s as it took the focus" % name, lambda line: line.startswith(name + " "))
+
+
 def check_program(s):
     c = Checks(s)
     on = s.focused
@@ -354,6 +361,7 @@ def check_program(s):
     entering(s, c, "0.5 whole", "result label", "result (z) whole on entering its label box",
              lambda line: "result (z)" in line)
     s.focus(named("x + y", "push button"), "shift+Tab")
+    caught_up(s, "x + y")
     s.log.set_mark()
     s.keys("space")
     c.expect("result heard", "z 5 after x + y", lambda line: word("5")(line) and "z" in line)
@@ -362,6 +370,7 @@ def check_program(s):
     # "z -> x" moves z into x and empties z; it turns itself off, and the
     # focus moves on before the change is spoken.
     s.focus(named("z -> x", "push button"), "shift+Tab")
+    caught_up(s, "z -> x")
     s.log.set_mark()
     s.keys("space")
     c.expect("result heard", "x 5, z empty after z -> x", lambda line: "x 5, z empty" in line)
