@@ -20,7 +20,7 @@ namespace {
 
 // The text attributes of a box: one run over its whole text, in its font.
 QString fontAttributes(const QWidget* box) {
-    const QFont font = box->font();
+    const QFont& font = box->font();
     QString attributes = QStringLiteral("font-family:\"%1\";").arg(font.family());
     if (font.pointSizeF() > 0)
         attributes += QStringLiteral("font-size:%1pt;").arg(font.pointSizeF());

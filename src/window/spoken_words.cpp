@@ -32,7 +32,7 @@ QString changeWords(std::span<const RegisterChange> registers) {
 
 QString tableCellWords(const QString& rowName, const QString& step, const QString& value,
                        bool fixedRow) {
-    const QString stepWords = QStringLiteral("step ") + step.trimmed();
+    QString stepWords = QStringLiteral("step ") + step.trimmed();
     if (fixedRow)
         return stepWords;
     return rowName.trimmed() + QStringLiteral(", ") + stepWords + QStringLiteral(": ") +
