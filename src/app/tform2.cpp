@@ -38,6 +38,8 @@ TForm2::TForm2() {
                      QStringLiteral("     feedback@vantorel.example"),
                      QStringLiteral("     https://www.vantorel.example")});
     Memo1->setAccessibleName(QStringLiteral("thanks"));
+    // Spoken as the window opens (its first line is empty).
+    Memo1->setAccessibleDescription(openingParagraph(Memo1->lines()));
 
     FinishButton = new TButton(QStringLiteral("Finish"), this);
     FinishButton->setGeometry(145, 110, 57, 20);

@@ -7,6 +7,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/placement.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace vantorel {
@@ -28,6 +29,8 @@ TForm3::TForm3() {
     Memo1->setGeometry(8, 8, 225, 553);
     Memo1->SetLines(helpLines());
     Memo1->setAccessibleName(QStringLiteral("help text"));
+    // Spoken as the window opens (its first line is empty).
+    Memo1->setAccessibleDescription(openingParagraph(helpLines()));
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -40,6 +43,18 @@ void TForm3::showEvent(QShowEvent* event) {
         Memo1->resize(Memo1->width(), std::min(Memo1->height(), height() - below - Memo1->y()));
     }
     QWidget::showEvent(event);
+}
+
+// Escape closes the window, as it closes the close window; the text, which
+// leaves the key alone, keeps the focus until then.
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 QStringList TForm3::helpLines() {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The help window: a fixed explanation text.
+// The help window: a fixed explanation text. Escape closes it.
 #pragma once
 
 #include "toolkit/accessibility.h"
@@ -20,6 +20,7 @@ public:
     static QStringList helpLines();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // Placed on the screen when first shown.
     void showEvent(QShowEvent* event) override;
 

@@ -310,6 +310,9 @@ private:
     void ConnectHandlers();
     // The Edit menu (window/edit_menu.cpp).
     void CreateMenu();
+    // What screen readers hear besides the controls' names: the registers
+    // an action changed, the table cells' rows and steps (window/spoken_words.cpp).
+    void ConnectSpeech();
     enum class EditAction { Cut, Copy, Paste, Undo };
     // Runs an Edit menu action on the focused box of this window, if any.
     void ApplyEditAction(EditAction action);

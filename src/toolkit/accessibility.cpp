@@ -34,6 +34,18 @@ void exposeWindowRoles() {
     }
 }
 
+QString openingParagraph(const QStringList& lines) {
+    QStringList paragraph;
+    for (const QString& line : lines) {
+        const QString text = line.simplified();
+        if (!text.isEmpty())
+            paragraph << text;
+        else if (!paragraph.isEmpty())
+            break;
+    }
+    return paragraph.join(QLatin1Char(' '));
+}
+
 TForm::TForm() {
     exposeWindowRoles();
 }

@@ -5,6 +5,7 @@
 // What screen readers are told about the program's own windows.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace vantorel {
@@ -14,6 +15,12 @@ namespace vantorel {
 // by its title. Qt gives a plain top-level QWidget the role of a client
 // area ("filler"), under which a screen reader does not announce it.
 void exposeWindowRoles();
+
+// The opening paragraph of a text given as lines: the lines from the first
+// one with text up to the next empty one, each without its padding, joined
+// by spaces. A window's text gives it as its description, which a screen
+// reader speaks as the window opens with the focus in the text.
+QString openingParagraph(const QStringList& lines);
 
 // A window of the program besides the main one (a QMainWindow, which Qt
 // presents as a window already): a top-level widget that screen readers

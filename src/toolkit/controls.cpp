@@ -5,6 +5,7 @@
 // Memos, radio buttons, combo boxes, panels, frames and pictures.
 #include "toolkit/controls.h"
 
+#include "toolkit/accessible_text.h"
 #include "toolkit/focus_tracking.h"
 
 #include <QMimeData>
@@ -17,6 +18,7 @@
 namespace vantorel {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    exposeBoxTexts();
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     // A pixel of margin around the text, as the box's frame already sets it
@@ -116,6 +118,7 @@ void TRadioButton::mousePressEvent(QMouseEvent* event) {
 
 TComboBox::TComboBox(const QStringList& items, QWidget* parent) : QComboBox(parent) {
     trackFocusedControls();
+    exposeBoxTexts();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // The text may use most of the line edit's own margins: the box is

@@ -5,6 +5,7 @@
 #include "toolkit/dispatch.h"
 
 #include "numbers/faults.h"
+#include "toolkit/announcement.h"
 #include "toolkit/focus_tracking.h"
 #include "toolkit/message_box.h"
 
@@ -48,10 +49,18 @@ void dispatch(const Handler& handler) noexcept {
     if (!handler)
         return;
     ++running;
+    if (running == 1)
+        run(userActionStarting);
     run(handler);
     --running;
-    if (running == 0)
+    if (running == 0) {
         run(settleFocus);
+        // What the action changed is told once the focus has settled, on
+        // the control that then has it (toolkit/announcement.h).
+        ++running;
+        run(userActionEnded);
+        --running;
+    }
 }
 
 } // namespace vantorel

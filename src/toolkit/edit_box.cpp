@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 
 #include "numbers/separator.h"
+#include "toolkit/accessible_text.h"
 #include "toolkit/focus_tracking.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ namespace vantorel {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     trackFocusedControls();
+    exposeBoxTexts();
     // No silent cut at Qt's default of 32767 characters: a box takes texts
     // of any length, and the number reader reads them in linear time.
     setMaxLength(std::numeric_limits<int>::max());

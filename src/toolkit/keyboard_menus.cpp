@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QTimer>
 
 namespace vantorel {
 
@@ -46,12 +48,41 @@ void openContextMenu(QWidget* control) {
     QApplication::sendEvent(control, &menu);
 }
 
+// The item that the Down key would highlight first in a menu just opened.
+QAction* firstItem(const QMenu* menu) {
+    const bool disabledToo =
+        menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu) != 0;
+    for (QAction* item : menu->actions())
+        if (item->isVisible() && !item->isSeparator() && (item->isEnabled() || disabledToo))
+            return item;
+    return nullptr;
+}
+
 class MenuKeys : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A context menu asked for from the keyboard (Shift+F10, the Menu
+        // key) opens with its first item highlighted, as the menus of the
+        // menu bar do when opened from the keyboard: a screen reader then
+        // speaks that item as the menu opens. The menu shows while the
+        // request is handled; a request that opens none is forgotten.
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            keyboardMenu_ = true;
+            QTimer::singleShot(0, this, [this] { keyboardMenu_ = false; });
+            return false;
+        }
+        if (event->type() == QEvent::Show && keyboardMenu_) {
+            if (auto* menu = qobject_cast<QMenu*>(watched)) {
+                keyboardMenu_ = false;
+                if (menu->activeAction() == nullptr)
+                    menu->setActiveAction(firstItem(menu));
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         // The key as the focused control gets it; not again on its way to
@@ -69,6 +100,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool keyboardMenu_ = false;
 };
 
 } // namespace

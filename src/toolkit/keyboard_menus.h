@@ -15,6 +15,9 @@ namespace vantorel {
 //   way.)
 // - Shift+F10: opens the focused control's context menu, as the Menu key
 //   does.
+// - A context menu asked for from the keyboard (Shift+F10, the Menu key)
+//   opens with its first item highlighted, as the menus above do: a screen
+//   reader speaks that item as the menu opens.
 // No other key is taken: typing into a box is not affected.
 void useMenuKeys();
 

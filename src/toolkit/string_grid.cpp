@@ -198,7 +198,10 @@ QVariant GridCells::data(const QModelIndex& index, int role) const {
     const bool fixedRow = index.row() == 0;
     switch (role) {
     case Qt::DisplayRole:
+        return cell(index.column() + 1, index.row());
     case Qt::AccessibleTextRole:
+        if (spoken_)
+            return spoken_(index.column() + 1, index.row(), cell(index.column() + 1, index.row()));
         return cell(index.column() + 1, index.row());
     case Qt::BackgroundRole:
         if (fixedRow)

@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QFontMetricsF;
@@ -38,11 +39,17 @@ CellTextLayout cellTextLayout(const QFontMetricsF& metrics, const QString& text,
 QString cellBlockText(const std::function<QString(int column, int row)>& cell, int firstColumn,
                       int lastColumn, int firstRow, int lastRow);
 
+// The words a screen reader hears for a cell of the columns 1.., from its
+// column, its row and its text; without them it hears the text alone.
+using SpokenCell = std::function<QString(int column, int row, const QString& text)>;
+
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     GridCells(int rows, int columns, QObject* parent);
+
+    void setSpokenCell(SpokenCell words) { spoken_ = std::move(words); }
 
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
@@ -61,6 +68,7 @@ private:
     int rows_;
     int columns_;
     std::vector<std::vector<QString>> cells_; // [column][row], grows on demand
+    SpokenCell spoken_;
 };
 
 class TStringGrid : public QTableView {
@@ -74,6 +82,7 @@ public:
     int colCount() const { return cells_->columns(); }
     void setColCount(int columns) { cells_->setColumns(columns); }
     int rowCount() const { return cells_->rows(); }
+    void setSpokenCell(SpokenCell words) { cells_->setSpokenCell(std::move(words)); }
 
     // Width and height of the whole grid, frame included.
     void setWidth(int width) { resize(width, height()); }

@@ -22,6 +22,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     PlaceWindow();
     ConnectHandlers();
+    ConnectSpeech();
     FormCreate();
 }
 

@@ -195,12 +195,12 @@ private slots:
         QTest::qWait(20);
         QVERIFY(!QToolTip::isVisible());
 
-        // The accessible text stays whole.
+        // The accessible text stays whole, after the cell's row and step.
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(f.Table);
         QVERIFY(grid != nullptr && grid->tableInterface() != nullptr);
         QAccessibleInterface* x = grid->tableInterface()->cellAt(1, 0);
         QVERIFY(x != nullptr);
-        QCOMPARE(x->text(QAccessible::Name), longText);
+        QCOMPARE(x->text(QAccessible::Name), QStringLiteral("x, step 1: ") + longText);
     }
 
     void cellBlockText_data() {

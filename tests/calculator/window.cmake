@@ -5,6 +5,7 @@
 vantorel_calculator_test(window_test ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 vantorel_calculator_test(shell_test ${CMAKE_CURRENT_LIST_DIR}/shell_test.cpp)
 vantorel_calculator_test(grid_test ${CMAKE_CURRENT_LIST_DIR}/grid_test.cpp)
+vantorel_calculator_test(speech_test ${CMAKE_CURRENT_LIST_DIR}/speech_test.cpp)
 vantorel_calculator_test(text_fit_test ${CMAKE_CURRENT_LIST_DIR}/text_fit_test.cpp)
 # A 1920 x 1080 screen at a scale factor of 2: 960 x 540 for the windows.
 vantorel_offscreen_screen(full_hd 1920 1080)

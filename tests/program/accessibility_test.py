@@ -180,9 +180,10 @@ def main():
                            ("x + y", plus)):
             assert node is not None, "no control named %r" % name
         assert find(frame, "store s") is not None
-        # A combo box is read out by the item it shows, then its hint.
+        # A combo box is named by what it is, with its hint; its value is the
+        # item it shows.
         units = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
-        assert [(n.name, n.description) for n in units] == [("radian", "units for angles")]
+        assert [(n.name, n.description) for n in units] == [("angle unit", "units for angles")]
         sqr = find(frame, "square(x)", pyatspi.ROLE_PUSH_BUTTON)
         assert sqr is not None and sqr.description == "x-squared", "hint as description"
         assert not sqr.getState().contains(pyatspi.STATE_ENABLED), "square(x) starts disabled"
@@ -202,10 +203,14 @@ def main():
         def column(c):
             return [cells.getAccessibleAt(r, c).name for r in range(cells.nRows)]
 
+        # Each cell is named by its row and its step, then its value.
         poll("three step columns", lambda: cells.nColumns == 3 or None)
-        assert column(0) == ["     1", "2", "", "-> x", ""], column(0)
-        assert column(1) == ["     2", "2", "3", "-> y", ""], column(1)
-        assert column(2) == ["     3", "2", "3", "x+y", "5"], column(2)
+        assert column(0) == ["step 1", "x, step 1: 2", "y, step 1: empty", "Action, step 1: -> x",
+                             "Result (z), step 1: empty"], column(0)
+        assert column(1) == ["step 2", "x, step 2: 2", "y, step 2: 3", "Action, step 2: -> y",
+                             "Result (z), step 2: empty"], column(1)
+        assert column(2) == ["step 3", "x, step 3: 2", "y, step 3: 3", "Action, step 3: x+y",
+                             "Result (z), step 3: 5"], column(2)
         print("z and the table read over the accessibility bus:", column(2))
 
         # Every window, box and menu that opens is found and read: the help
