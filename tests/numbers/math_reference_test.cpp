@@ -8,6 +8,7 @@
 // bound.
 #include "numbers/extended_math.h"
 #include "numbers/normal.h"
+#include "numbers/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -136,6 +137,31 @@ TEST(ReferenceMath, Power) {
         const long double ulps = ulpsOff(got, row.number(2), row.number(3));
         log.add("power", ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
+    }
+    log.print(*this);
+}
+
+// Reciprocal, square and square root within one ulp of the exact value;
+// the sign change and the value shown for pi exactly.
+TEST(ReferenceMath, ElementaryFunctions) {
+    const auto negate = [](double v) {
+        return -v;
+    };
+    const auto pi = [](double) {
+        return shownValue(kExtendedPi);
+    };
+    const std::map<std::string, std::function<double(double)>> functions{
+        {"neg", negate}, {"recip", reciprocal}, {"sqr", square}, {"sqrt", squareRoot}, {"pi", pi}};
+    ErrorLog log;
+    for (const Row& row : readTable("math-elementary.txt")) {
+        const std::string& name = row.words.at(0);
+        const double got = functions.at(name)(row.number(1));
+        const long double ulps = ulpsOff(got, row.number(2), row.number(3));
+        log.add(name, ulps, describe(row));
+        EXPECT_LE(ulps, name == "neg"  ? 0.0L
+                        : name == "pi" ? 0.5L
+                                       : 1.0L)
+            << describe(row) << " got " << got;
     }
     log.print(*this);
 }
