@@ -286,10 +286,11 @@ private slots:
             }
             QVERIFY2(testing::rowNamed(name.toStdString()) != nullptr && !wanted.contains(name),
                      qPrintable(QStringLiteral("%1 where %2 should be")
-                                    .arg(name, next < wanted.size() ? wanted[next] : "the end")));
+                                    .arg(name, next < wanted.size() ? wanted[next]
+                                                                    : QStringLiteral("the end"))));
         }
         QVERIFY2(next == wanted.size(),
-                 qPrintable(QStringLiteral("%1 is missing").arg(wanted[next])));
+                 qPrintable(QStringLiteral("%1 is missing").arg(wanted.value(next))));
     }
 
     // The window's focus chain is the tab chain.

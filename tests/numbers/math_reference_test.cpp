@@ -98,6 +98,10 @@ public:
         }
     }
     long double largest(const std::string& family) const { return worst_.at(family).ulps; }
+    int count(const std::string& family) const {
+        const auto found = worst_.find(family);
+        return found == worst_.end() ? 0 : found->second.count;
+    }
     void print(testing::Test& test) const {
         for (const auto& [family, worst] : worst_) {
             std::ostringstream text;
@@ -155,6 +159,8 @@ TEST(ReferenceMath, ElementaryFunctions) {
     ErrorLog log;
     for (const Row& row : readTable("math-elementary.txt")) {
         const std::string& name = row.words.at(0);
+        if (!functions.contains(name))
+            continue; // a transformation's own function, checked through its row
         const double got = functions.at(name)(row.number(1));
         const long double ulps = ulpsOff(got, row.number(2), row.number(3));
         log.add(name, ulps, describe(row));
@@ -164,6 +170,8 @@ TEST(ReferenceMath, ElementaryFunctions) {
             << describe(row) << " got " << got;
     }
     log.print(*this);
+    for (const auto& [name, function] : functions)
+        EXPECT_GT(log.count(name), 0) << name;
 }
 
 // Exponential, logarithms and hyperbolic functions in ulps of the exact
