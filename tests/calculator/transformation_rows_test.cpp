@@ -13,6 +13,7 @@
 #include "rows.h"
 
 #include "app/tform3.h"
+#include "numbers/faults.h"
 #include "numbers/number_text.h"
 
 #include <QtTest>
@@ -163,13 +164,23 @@ private slots:
 
         QString expected;
         if (t.shown == Shown::Extended) {
-            const long double got = t.extendedFunction(v);
+            long double got = 0;
+            try {
+                got = t.extendedFunction(v);
+            } catch (const EMathError& fault) {
+                QFAIL(qPrintable(QStringLiteral("a fault: ") + QString::fromUtf8(fault.what())));
+            }
             QVERIFY2(got == exact, qPrintable(QStringLiteral("got %1, exact %2")
                                                   .arg(static_cast<double>(got), 0, 'g', 17)
                                                   .arg(static_cast<double>(exact), 0, 'g', 17)));
             expected = QString::fromStdString(generalText(exact, U'.'));
         } else {
-            const double got = t.function(v);
+            double got = 0;
+            try {
+                got = t.function(v);
+            } catch (const EMathError& fault) {
+                QFAIL(qPrintable(QStringLiteral("a fault: ") + QString::fromUtf8(fault.what())));
+            }
             const QString where = QStringLiteral("got %1, exact %2")
                                       .arg(got, 0, 'g', 17)
                                       .arg(static_cast<double>(exact), 0, 'g', 17);
