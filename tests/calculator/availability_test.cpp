@@ -4,6 +4,7 @@
 
 // Which buttons are offered: the change rules of the operand boxes after
 // every change of text, whatever made it, and the two calculator modes.
+#include "expectations.h"
 #include "fixture.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
+using vantorel::testing::widgetsNamed;
 using vantorel::testing::widgetsOf;
 
 namespace {
@@ -27,24 +29,45 @@ bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
 }
 
 std::vector<QWidget*> twoOperandButtons(TForm1& f) {
-    return {f.PlusButton, f.MinusButton, f.MultiplyButton, f.DivideButton, f.XtoPowerYButton};
+    return widgetsNamed(f, expected::kTwoOperandButtons);
+}
+
+std::vector<QWidget*> movesOfZ(TForm1& f) {
+    return widgetsNamed(f, expected::kMovesOfZ);
+}
+
+std::vector<QWidget*> movesOfS(TForm1& f) {
+    return widgetsNamed(f, expected::kMovesOfS);
 }
 
 std::vector<QWidget*> moveButtons(TForm1& f) {
-    return {f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton, f.StoToXbutton, f.StoToYbutton};
+    return widgetsNamed(f, expected::kMovesOfZ, expected::kMovesOfS);
 }
 
 std::vector<QWidget*> elementaryButtons(TForm1& f) {
-    return {f.ChSignXButton, f.InvertXButton, f.SqrXButton, f.SqrtXButton};
+    return widgetsNamed(f, expected::kElementaryTransformations);
+}
+
+std::vector<QWidget*> pairOfX(TForm1& f) {
+    return widgetsNamed(f, expected::kClearXPair);
+}
+
+std::vector<QWidget*> pairOfY(TForm1& f) {
+    return widgetsNamed(f, expected::kClearYPair);
+}
+
+std::vector<QWidget*> bothPairs(TForm1& f) {
+    return widgetsNamed(f, expected::kClearXPair, expected::kClearYPair);
 }
 
 // The members of the enable group that no change rule names one by one:
 // the scientific transformations, the angle unit and its label.
 std::vector<QWidget*> scientificControls(TForm1& f) {
+    std::vector<QWidget*> named = widgetsNamed(f, expected::kClearXPair, expected::kClearYPair);
+    for (QWidget* w : elementaryButtons(f))
+        named.push_back(w);
+    named.push_back(widgetsNamed(f, std::array{expected::kInterchange}).front());
     std::vector<QWidget*> rest;
-    const std::vector<QWidget*> named = {f.CX_Button,    f.ClearXButton,  f.CY_button,
-                                         f.ClearYbutton, f.ChSignXButton, f.InvertXButton,
-                                         f.SqrXButton,   f.SqrtXButton,   f.Button14};
     for (QWidget* w : widgetsOf(f, enableGroup()))
         if (!contains(named, w))
             rest.push_back(w);
@@ -149,12 +172,8 @@ private slots:
             QCOMPARE(box->text(), after);
 
             const bool usable = usableText(after);
-            const std::vector<QWidget*> ownPair =
-                changeY ? std::vector<QWidget*>{f.CY_button, f.ClearYbutton}
-                        : std::vector<QWidget*>{f.CX_Button, f.ClearXButton};
-            const std::vector<QWidget*> otherPair =
-                changeY ? std::vector<QWidget*>{f.CX_Button, f.ClearXButton}
-                        : std::vector<QWidget*>{f.CY_button, f.ClearYbutton};
+            const std::vector<QWidget*> ownPair = changeY ? pairOfY(f) : pairOfX(f);
+            const std::vector<QWidget*> otherPair = changeY ? pairOfX(f) : pairOfY(f);
             if (usable) {
                 verifyAll(ownPair, true, "own clearing pair");
                 verifyAll(elementaryButtons(f), true, "elementary");
@@ -185,10 +204,11 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("2"));
-        verifyAll({f.CX_Button, f.ClearXButton, f.Button14}, true, "x");
+        verifyAll(pairOfX(f), true, "x");
+        QVERIFY(f.Button14->isEnabled());
         verifyAll(elementaryButtons(f), true, "elementary");
         verifyAll(twoOperandButtons(f), true, "two operands");
-        verifyAll({f.CY_button, f.ClearYbutton}, false, "y");
+        verifyAll(pairOfY(f), false, "y");
         verifyAll(scientificControls(f), false, "scientific");
         verifyAll(moveButtons(f), false, "moves");
     }
@@ -201,7 +221,8 @@ private slots:
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         c.keys(QStringLiteral("5"));
         QCOMPARE(f.EditX->text(), QStringLiteral("-5"));
-        verifyAll({f.CX_Button, f.ClearXButton, f.Button14}, true, "x");
+        verifyAll(pairOfX(f), true, "x");
+        QVERIFY(f.Button14->isEnabled());
         verifyAll(twoOperandButtons(f), true, "two operands");
     }
 
@@ -218,7 +239,7 @@ private slots:
         verifyAll(moveButtons(f), true, "moves");
         c.click(f.EditX);
         c.key(Qt::Key_Backspace);
-        verifyAll({f.CY_button, f.ClearYbutton}, false, "y");
+        verifyAll(pairOfY(f), false, "y");
         verifyAll(twoOperandButtons(f), false, "two operands");
         verifyAll(moveButtons(f), false, "moves");
         QVERIFY(f.Button14->isEnabled());
@@ -296,16 +317,16 @@ private slots:
         verifyAll(moveButtons(f), false, "moves");
         verifyAll(scientificControls(f), false, "scientific");
         QVERIFY(!f.Button14->isEnabled());
-        verifyAll({f.CX_Button, f.CY_button, f.ClearXButton, f.ClearYbutton}, true, "pairs");
+        verifyAll(bothPairs(f), true, "pairs");
         verifyAll(elementaryButtons(f), true, "elementary");
         verifyAll(twoOperandButtons(f), true, "two operands");
         // A new result brings back the moves of z, not those of s.
         c.click(f.MultiplyButton);
         QCOMPARE(f.ResultMemo->text(), QStringLiteral("8"));
-        verifyAll({f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton}, true, "z moves");
-        verifyAll({f.StoToXbutton, f.StoToYbutton}, false, "s moves");
+        verifyAll(movesOfZ(f), true, "z moves");
+        verifyAll(movesOfS(f), false, "s moves");
         c.click(f.MoveToStorButton);
-        verifyAll({f.StoToXbutton, f.StoToYbutton}, true, "s moves");
+        verifyAll(movesOfS(f), true, "s moves");
         // Nothing in elementary mode brings back the scientific buttons.
         c.type(f.EditX, QStringLiteral("1"));
         c.type(f.EditY, QStringLiteral("1"));
@@ -318,7 +339,7 @@ private slots:
         TForm1& f = c.form();
         c.click(f.ScRadioButton);
         c.click(f.ElRadioButton); // both boxes empty
-        verifyAll({f.CX_Button, f.CY_button, f.ClearXButton, f.ClearYbutton}, true, "pairs");
+        verifyAll(bothPairs(f), true, "pairs");
         verifyAll(elementaryButtons(f), true, "elementary");
         verifyAll(twoOperandButtons(f), true, "two operands");
         QVERIFY(!f.Button14->isEnabled());
@@ -342,9 +363,9 @@ private slots:
         TForm1& f = c.form();
         c.click(f.ScRadioButton);
         c.click(f.ClearAllButton);
-        verifyAll({f.CY_button, f.ClearYbutton}, false, "y");
+        verifyAll(pairOfY(f), false, "y");
         c.type(f.EditX, QStringLiteral("5"));
-        verifyAll({f.CY_button, f.ClearYbutton}, true, "y");
+        verifyAll(pairOfY(f), true, "y");
     }
 
     // ---- Whatever changes the text runs the rule, once per real change ----

@@ -6,6 +6,7 @@
 // leaves the text as it was, on every path a text takes: typing over the
 // selection, Backspace and Delete, pasting, dropping, an input method, undo
 // and redo, the Edit menu, the keypad and the handlers' own writes.
+#include "expectations.h"
 #include "fixture.h"
 
 #include <QAction>
@@ -39,15 +40,14 @@ TEdit* operandBox(TForm1& f, Box box) {
 // that the enter rule turned on; z holds a number, so its rule turns on the
 // three z buttons that the switch to elementary mode turned off.
 std::vector<QWidget*> shownBy(TForm1& f, Box box) {
+    using vantorel::testing::widgetsNamed;
     switch (box) {
     case Box::X:
-        return {f.CX_Button,     f.ClearXButton, f.ChSignXButton,
-                f.InvertXButton, f.SqrXButton,   f.SqrtXButton};
+        return widgetsNamed(f, expected::kClearXPair, expected::kElementaryTransformations);
     case Box::Y:
-        return {f.CY_button,     f.ClearYbutton, f.ChSignXButton,
-                f.InvertXButton, f.SqrXButton,   f.SqrtXButton};
+        return widgetsNamed(f, expected::kClearYPair, expected::kElementaryTransformations);
     case Box::Z:
-        return {f.MoveToXButton, f.MoveToYButton, f.MoveToStorButton};
+        return widgetsNamed(f, expected::kMovesOfZ);
     }
     return {};
 }

@@ -5,7 +5,9 @@
 // Entering operands: the keypad and its clearing keys, the entry target and
 // its captions, the enter and exit rules of the operand boxes with real
 // focus moves (mouse, Tab, other windows, the menu bar), and the keyboard.
+#include "expectations.h"
 #include "fixture.h"
+#include "rows.h"
 
 #include "numbers/separator.h"
 #include "window/control_table.h"
@@ -117,6 +119,29 @@ private:
         box.exec();
     }
 };
+
+// Where Tab (step 1) or Shift+Tab (step -1) takes the focus from the
+// control named `from`, by the tab chain (which window_test holds to the
+// tab order as expected): the next control of the chain that is on and, of
+// a group of radio buttons, the checked one.
+QString nextStop(TForm1& f, const QString& from, int step) {
+    const auto& chain = kTabChain;
+    const auto size = static_cast<qsizetype>(chain.size());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < size; ++i)
+        if (QLatin1String(kControls[chain[static_cast<std::size_t>(i)]].name) == from)
+            at = i;
+    if (at < 0)
+        qFatal("%s is not in the tab chain", qPrintable(from));
+    for (qsizetype i = 1; i <= size; ++i) {
+        const auto next = static_cast<std::size_t>(((at + step * i) % size + size) % size);
+        QWidget* w = controlOf(f, chain[next]);
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (w->isEnabled() && (radio == nullptr || radio->isChecked()))
+            return w->objectName();
+    }
+    return from;
+}
 
 } // namespace
 
@@ -254,10 +279,10 @@ private slots:
     // ---- Entry target and captions ----
 
     // Every transformation button's caption, from its row (the start
-    // caption from its control's entry), and the key that empties the
-    // target's box; then the captions worth a name, as the calculator gives
-    // them: the four whose start differs, and one whose y caption starts
-    // with its y.
+    // caption from its control's entry), and then every caption as the
+    // calculator gives it, the key that empties the target's box among
+    // them: the four start captions that differ from the x captions, and
+    // those whose y caption starts with its y.
     void captions_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("atStart");
@@ -267,17 +292,10 @@ private slots:
             QTest::newRow(row.name) << QString::fromLatin1(row.name)
                                     << tableText(kControls[controlIndex(row.name)].text)
                                     << tableText(row.caption.x) << tableText(row.caption.y);
-        auto named = [](const char* control, const char* start, const char* x, const char* y) {
-            QTest::addRow("%s as named", control)
-                << QString::fromLatin1(control) << QString::fromLatin1(start)
-                << QString::fromLatin1(x) << QString::fromLatin1(y);
-        };
-        named("ChSignXButton", "+ / -  (x)", "+ / - (x)", "+ / - (y)");
-        named("LnXButton", "In(x)", "ln(x)", "ln(y)");
-        named("nFactXButton", " x !", "x !", "y !");
-        named("PiXButton", " x = pi ", " x = pi", " y = pi");
-        named("NormXbutton", "x -> prob", "x -> prob", "y -> prob");
-        named("Button12", "Clear x or y", " Clear x", " Clear y");
+        for (const expected::Captions& captions : expected::kCaptions)
+            QTest::addRow("%s as named", captions.control.data())
+                << expected::text(captions.control) << expected::text(captions.atStart)
+                << expected::text(captions.forX) << expected::text(captions.forY);
     }
 
     // Both ways of switching: the radio buttons and the enter rules.
@@ -309,15 +327,14 @@ private slots:
     void transformationMemo() {
         Calculator c;
         TForm1& f = c.form();
-        QCOMPARE(f.TransfXMemo->lines(),
-                 (QStringList{"", "   transformation      ", "        of x or y"}));
+        QCOMPARE(f.TransfXMemo->lines(), expected::texts(expected::kTargetMemoAtStart));
         c.click(f.RadioButton2);
-        QCOMPARE(f.TransfXMemo->lines(), (QStringList{"", "", "Transformation of y"}));
+        QCOMPARE(f.TransfXMemo->lines(), expected::texts(expected::kTargetMemoForY));
         c.click(f.EditX);
-        QCOMPARE(f.TransfXMemo->lines(), (QStringList{"", "", "Transformation of x"}));
+        QCOMPARE(f.TransfXMemo->lines(), expected::texts(expected::kTargetMemoForX));
         c.click(f.EditX); // again: still exactly three lines
         c.click(f.RadioButton1);
-        QCOMPARE(f.TransfXMemo->lines(), (QStringList{"", "", "Transformation of x"}));
+        QCOMPARE(f.TransfXMemo->lines(), expected::texts(expected::kTargetMemoForX));
     }
 
     void radioButtonsAreTheOnlyRecordOfTheTarget() {
@@ -508,18 +525,22 @@ private slots:
         Calculator c;
         TForm1& f = c.form();
         c.type(f.EditX, QStringLiteral("4"));
-        c.key(Qt::Key_Tab);
+        auto press = [&](Qt::Key key) {
+            const QString wanted = nextStop(f, focusName(), key == Qt::Key_Tab ? 1 : -1);
+            c.key(key);
+            QCOMPARE(focusName(), wanted);
+        };
+        press(Qt::Key_Tab); // out of x, to its first transformation
         QCOMPARE(focusName(), QStringLiteral("ChSignXButton"));
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
-        c.key(Qt::Key_Backtab);
+        press(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("EditX"));
         QCOMPARE(c.unit.EnterText, QStringLiteral("4"));
-        c.key(Qt::Key_Backtab); // out without a change
-        QCOMPARE(focusName(), QStringLiteral("XtoPowerYButton"));
+        press(Qt::Key_Backtab); // out without a change
         QCOMPARE(c.unit.StepCount, 1);
         // Tab into y makes y the target.
         c.focus(f.CX_Button);
-        c.key(Qt::Key_Tab);
+        press(Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("EditY"));
         QVERIFY(f.RadioButton2->isChecked());
         QCOMPARE(c.unit.EnterText, QString());
@@ -738,26 +759,6 @@ private slots:
         TForm1& f = c.form();
         for (QWidget* w : widgetsOf(f, disableGroup()))
             w->setEnabled(true);
-        auto isStop = [](QWidget* w) {
-            auto* radio = qobject_cast<QRadioButton*>(w);
-            return w->isEnabled() && (radio == nullptr || radio->isChecked());
-        };
-        // The next stop after the control at `at`, or before it, in the chain.
-        auto nextStop = [&](qsizetype at, int step) {
-            const auto size = static_cast<qsizetype>(kTabChain.size());
-            for (qsizetype i = 1; i <= size; ++i) {
-                const qsizetype next = ((at + step * i) % size + size) % size;
-                if (isStop(controlOf(f, kTabChain[static_cast<std::size_t>(next)])))
-                    return next;
-            }
-            return at;
-        };
-        auto position = [&](const QString& name) {
-            for (std::size_t i = 0; i < kTabChain.size(); ++i)
-                if (name == QLatin1String(kControls[kTabChain[i]].name))
-                    return static_cast<qsizetype>(i);
-            return qsizetype{-1};
-        };
         QCOMPARE(focusName(), QStringLiteral("ResultMemo"));
         int stops = 0;
         for (const auto& [key, step] :
@@ -765,14 +766,12 @@ private slots:
             c.focus(f.ResultMemo);
             do {
                 const QString from = focusName();
-                const QString expected = QLatin1String(
-                    kControls[kTabChain[static_cast<std::size_t>(nextStop(position(from), step))]]
-                        .name);
+                const QString wanted = nextStop(f, from, step);
                 c.key(key);
-                QVERIFY2(focusName() == expected,
-                         qPrintable(QStringLiteral("%1 from %2 went to %3, not to %4")
-                                        .arg(step > 0 ? "Tab" : "Shift+Tab", from, focusName(),
-                                             expected)));
+                QVERIFY2(focusName() == wanted,
+                         qPrintable(
+                             QStringLiteral("%1 from %2 went to %3, not to %4")
+                                 .arg(step > 0 ? "Tab" : "Shift+Tab", from, focusName(), wanted)));
                 ++stops;
             } while (focusName() != QLatin1String("ResultMemo"));
         }
@@ -784,18 +783,21 @@ private slots:
         QVERIFY(f.ElRadioButton->isChecked());
     }
 
+    // At start: back from the memo, y's clearing pair and the angle unit's
+    // label are off, y is a stop, and entering it turned on the elementary
+    // transformations; x = pi is always on.
     void tabSkipsDisabledControlsAndStopsAtTheCheckedRadioButton() {
         Calculator c;
         TForm1& f = c.form();
         c.focus(f.TransfXMemo);
-        QStringList seen;
         for (int i = 0; i < 4; ++i) {
+            const QString wanted = nextStop(f, focusName(), -1);
             c.key(Qt::Key_Backtab);
-            seen << focusName();
+            QCOMPARE(focusName(), wanted);
+            if (i == 0)
+                QCOMPARE(focusName(), QStringLiteral("EditY"));
         }
-        // CY_button, ClearYbutton and Edit6 are off at start.
-        // Entering y turned its buttons on; x = pi is always on.
-        QCOMPARE(seen, (QStringList{"EditY", "PiXButton", "SqrtXButton", "SqrXButton"}));
+        QVERIFY(f.SqrtXButton->isEnabled() && f.PiXButton->isEnabled());
         c.click(f.ScRadioButton);
         c.focus(f.HelpButton);
         c.key(Qt::Key_Tab);

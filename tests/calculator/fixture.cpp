@@ -35,6 +35,26 @@ std::vector<QWidget*> widgetsOf(TForm1& f, const ControlSet& set) {
     return controls;
 }
 
+std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> names) {
+    std::vector<QWidget*> controls;
+    for (std::string_view name : names) {
+        const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        QWidget* w = f.findChild<QWidget*>(text);
+        if (w == nullptr)
+            qFatal("no control named %s", qPrintable(text));
+        controls.push_back(w);
+    }
+    return controls;
+}
+
+std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> names,
+                                   std::span<const std::string_view> more) {
+    std::vector<QWidget*> controls = widgetsNamed(f, names);
+    for (QWidget* w : widgetsNamed(f, more))
+        controls.push_back(w);
+    return controls;
+}
+
 std::vector<QWidget*> neverDisabled(TForm1& f) {
     const ControlSet group = disableGroup();
     std::vector<QWidget*> controls;

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace vantorel::testing {
@@ -44,6 +46,12 @@ QString focusName();
 // The controls of a set (window/rules.h names the button groups), in the
 // order of the control table.
 std::vector<QWidget*> widgetsOf(TForm1& f, const ControlSet& set);
+
+// The controls with these names (expectations.h lists them), in this order;
+// one after the other when given more lists.
+std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> names);
+std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> names,
+                                   std::span<const std::string_view> more);
 
 class Calculator {
 public:

@@ -9,7 +9,8 @@
 
 #include "fixture.h"
 
-#include "core/transformation_table.h"
+#include "rows.h"
+
 #include "numbers/number_text.h"
 
 #include <QMetaType>
@@ -253,14 +254,13 @@ inline SweepTally sweepFunction(Calculator& c, const std::vector<Reference>& row
     return tally;
 }
 
-// The name of a transformation in the reference tables: its label for x
-// without "(x)", with "arc" shortened to "a" (sin, asin, exp, ln, ...).
-inline std::string referenceName(const Transformation& row) {
-    QString name = tableText(row.label.x);
-    name.remove(QStringLiteral("(x)"));
-    if (name.startsWith(QStringLiteral("arc")))
-        name.replace(0, 3, QStringLiteral("a"));
-    return name.toStdString();
+// The name of a transformation's function in a reference table, or an
+// empty text where the row's values stand in another table.
+inline std::string referenceName(const Transformation& row, const char* table) {
+    const auto ref = referenceOf(row);
+    if (!ref || std::string_view(ref->table) != table || ref->function == nullptr)
+        return {};
+    return ref->function;
 }
 
 // The functions that a reference table holds, by their first word.

@@ -8,6 +8,9 @@
 // calculator names them and looked up in the control table; no window is
 // built. The transformations are taken from their rows, so a new row is
 // checked with the rest; a few named ones pin what the rows must say.
+#include "expectations.h"
+#include "rows.h"
+
 #include "window/control_table.h"
 #include "window/rules.h"
 
@@ -17,19 +20,23 @@ using namespace vantorel;
 
 namespace {
 
-ControlId idOf(const char* name) {
+using testing::transformationRows;
+
+ControlId idOf(std::string_view name) {
     for (std::size_t i = 0; i < kControlCount; ++i)
         if (std::string_view(kControls[i].name) == name)
             return static_cast<ControlId>(i);
-    qFatal("no control named %s", name);
+    qFatal("no control named %.*s", static_cast<int>(name.size()), name.data());
 }
 
-ControlSet setOf(std::initializer_list<const char*> names) {
+template <class Names> ControlSet setOf(const Names& names) {
     ControlSet set;
-    for (const char* name : names)
+    for (std::string_view name : names)
         set.insert(idOf(name));
     return set;
 }
+
+using expected::text;
 
 QStringList namesOf(const ControlSet& set) {
     QStringList names;
@@ -56,14 +63,13 @@ ControlSet childrenOf(PanelMember panel) {
 
 // The controls the rules name one by one, and the rest of the enable group:
 // the scientific transformations, the angle unit and its label.
-const ControlSet kClearX = setOf({"CX_Button", "ClearXButton"});
-const ControlSet kClearY = setOf({"CY_button", "ClearYbutton"});
-const ControlSet kElementary = offeredIn(Offered::Elementary);
-const ControlSet kTwoOperand = childrenOf(&TForm1::OprerationsPanel);
-const ControlSet kMoves =
-    setOf({"MoveToXButton", "MoveToYButton", "MoveToStorButton", "StoToXbutton", "StoToYbutton"});
-const ControlSet kScientific = offeredIn(Offered::Scientific) | setOf({"XComboBox", "Edit6"});
-const ControlId kInterchange = idOf("Button14");
+const ControlSet kClearX = setOf(expected::kClearXPair);
+const ControlSet kClearY = setOf(expected::kClearYPair);
+const ControlSet kElementary = setOf(expected::kElementaryTransformations);
+const ControlSet kTwoOperand = setOf(expected::kTwoOperandButtons);
+const ControlSet kMoves = setOf(expected::kMovesOfZ) | setOf(expected::kMovesOfS);
+const ControlSet kScientific = offeredIn(Offered::Scientific) | setOf(expected::kAngleUnit);
+const ControlId kInterchange = idOf(expected::kInterchange);
 
 // A text for y: the text for x with exactly one letter x turned into y.
 bool differsInTheOperandOnly(std::u16string_view forX, std::u16string_view forY) {
@@ -147,31 +153,45 @@ private slots:
         QCOMPARE(isUsable(text), usable);
     }
 
+    // The two groups hold their controls (a group is switched in the order
+    // of the control table, which shows nowhere), and besides them only the
+    // buttons of transformations added since, which a mode may turn off.
     // The enable group is the clearing pairs, every transformation that a
     // mode may turn off, the interchange and the angle unit with its label;
     // the disable group holds exactly ten controls more, the two-operand and
     // the move buttons, which only their own rules turn on.
     void buttonGroups() {
+        const ControlSet added = offeredIn(Offered::Elementary) | offeredIn(Offered::Scientific);
+        for (const auto& [group, names] :
+             {std::pair{disableGroup(), std::span<const std::string_view>(expected::kDisableGroup)},
+              std::pair{enableGroup(),
+                        std::span<const std::string_view>(expected::kEnableGroup)}}) {
+            for (std::string_view name : names)
+                QVERIFY2(group.contains(idOf(name)), name.data());
+            group.forEach([&](ControlId id) {
+                QVERIFY2(setOf(names).contains(id) || added.contains(id), kControls[id].name);
+            });
+        }
         QCOMPARE(namesOf(enableGroup()),
                  namesOf(kClearX | kClearY | kElementary | kScientific | ControlSet{kInterchange}));
         QCOMPARE(namesOf(disableGroup()), namesOf(enableGroup() | kTwoOperand | kMoves));
-        for (ControlId id : {idOf("PlusButton"), idOf("XtoPowerYButton"), idOf("StoToYbutton")})
-            QVERIFY(!enableGroup().contains(id));
         QCOMPARE(namesOf(disableGroup()).size() - namesOf(enableGroup()).size(), 10);
-        QCOMPARE(namesOf(kTwoOperand), (QStringList{"PlusButton", "MinusButton", "MultiplyButton",
-                                                    "DivideButton", "XtoPowerYButton"}));
+        // The panel of the operations holds the two-operand buttons.
+        QCOMPARE(namesOf(kTwoOperand), namesOf(childrenOf(&TForm1::OprerationsPanel)));
     }
 
     // What the rows must say of the modes: "x = pi" is never turned off,
     // elementary mode offers the four elementary transformations, and
     // every other transformation is scientific.
     void modesOfTheTransformations() {
-        QCOMPARE(namesOf(offeredIn(Offered::Always)), QStringList{"PiXButton"});
-        QCOMPARE(namesOf(kElementary),
-                 (QStringList{"ChSignXButton", "InvertXButton", "SqrXButton", "SqrtXButton"}));
-        for (const char* scientific :
-             {"LogXButton", "nFactXButton", "TanhXButton", "ArcCosXButton", "InvNormXbutton"})
-            QVERIFY2(kScientific.contains(idOf(scientific)), scientific);
+        QCOMPARE(namesOf(offeredIn(Offered::Always)), QStringList{text(expected::kAlwaysOffered)});
+        QCOMPARE(namesOf(offeredIn(Offered::Elementary)), namesOf(kElementary));
+        for (std::string_view name : expected::kEnableGroup) {
+            const ControlId id = idOf(name);
+            if (!(kClearX | kClearY | kElementary | setOf(expected::kAngleUnit)).contains(id) &&
+                id != kInterchange)
+                QVERIFY2(offeredIn(Offered::Scientific).contains(id), name.data());
+        }
     }
 
     // The state after a change of a box, by case: the changed box's text
@@ -275,7 +295,7 @@ private slots:
         const QMap<QString, QString> words = {
             {"sin", "sinus"}, {"cos", "cosinus"}, {"tan", "tangent"}};
         int angleFunctions = 0;
-        for (const Transformation& row : kTransformations) {
+        for (const Transformation& row : transformationRows()) {
             if (row.angle == AngleUnit::None)
                 continue;
             ++angleFunctions;
@@ -300,7 +320,7 @@ private slots:
     // the two clearing pairs.
     void captionsCoverTheTransformationButtons() {
         ControlSet captioned;
-        for (const Transformation& row : kTransformations)
+        for (const Transformation& row : transformationRows())
             captioned.insert(idOf(row.name));
         const ControlSet clearing = kClearX | kClearY;
         ControlSet transformations;
@@ -314,11 +334,15 @@ private slots:
     }
 
     // The y caption and label are the x ones with their one operand letter
-    // changed; the start caption is the x caption but in four places.
+    // changed; the start caption is the x caption but in the four places
+    // where the calculator's own start captions differ.
     void captionsAndLabelsForEachTarget() {
-        const QStringList startDiffers = {"ChSignXButton", "LnXButton", "nFactXButton",
-                                          "PiXButton"};
-        for (const Transformation& row : kTransformations) {
+        QStringList startDiffers;
+        for (const expected::Captions& captions : expected::kCaptions)
+            if (captions.atStart != captions.forX)
+                startDiffers << text(captions.control);
+        QCOMPARE(startDiffers.size(), 5); // four transformations and Button12
+        for (const Transformation& row : transformationRows()) {
             const QString name = QString::fromLatin1(row.name);
             const TransformationButton& button = buttonOf(row);
             QVERIFY2(differsInTheOperandOnly(button.caption.x, button.caption.y), qPrintable(name));
@@ -328,11 +352,22 @@ private slots:
                      qPrintable(name));
         }
         QCOMPARE(tableText(targetMemoText(Operand::X)).split(QLatin1Char('\n')),
-                 (QStringList{"", "", "Transformation of x"}));
+                 expected::texts(expected::kTargetMemoForX));
         QCOMPARE(tableText(targetMemoText(Operand::Y)).split(QLatin1Char('\n')),
-                 (QStringList{"", "", "Transformation of y"}));
-        QCOMPARE(tableText(clearKeyCaption(Operand::X)), QStringLiteral(" Clear x"));
-        QCOMPARE(tableText(clearKeyCaption(Operand::Y)), QStringLiteral(" Clear y"));
+                 expected::texts(expected::kTargetMemoForY));
+        // The captions as the calculator gives them.
+        for (const expected::Captions& captions : expected::kCaptions) {
+            QCOMPARE(tableText(kControls[idOf(captions.control)].text), text(captions.atStart));
+            if (const Transformation* row = testing::rowNamed(captions.control)) {
+                QCOMPARE(tableText(buttonOf(*row).caption.x), text(captions.forX));
+                QCOMPARE(tableText(buttonOf(*row).caption.y), text(captions.forY));
+            }
+        }
+        for (const expected::Captions& captions : expected::kCaptions)
+            if (captions.control == "Button12") {
+                QCOMPARE(tableText(clearKeyCaption(Operand::X)), text(captions.forX));
+                QCOMPARE(tableText(clearKeyCaption(Operand::Y)), text(captions.forY));
+            }
     }
 };
 

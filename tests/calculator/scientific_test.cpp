@@ -408,9 +408,9 @@ private slots:
         c.click(c->ScRadioButton);
         QStringList problems;
         std::set<std::string> swept;
-        for (const Transformation& row : kTransformations) {
-            const std::string name = referenceName(row);
-            if (!functions.contains(name))
+        for (const Transformation& row : transformationRows()) {
+            const std::string name = referenceName(row, reference::kUnary);
+            if (name.empty())
                 continue;
             const auto tally = sweepFunction(c, rows, name.c_str(), row.name);
             QVERIFY2(tally.cases > 200, row.name);

@@ -3,9 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's windows: closing the main window shows the close window,
-// which ends the program; the help window.
-#include "app/program.h"
+// which ends the program; the help window and its text.
+#include "expectations.h"
+#include "rows.h"
 #include "tform1_probe.h"
+
+#include "app/program.h"
 #include "toolkit/message_box.h"
 
 #include <QApplication>
@@ -143,18 +146,35 @@ private slots:
             QVERIFY(!p.Form2.isVisible()); // closed, as by its close box
     }
 
+    // The help text holds each of its lines exactly and in order; a line
+    // added among them explains a transformation (that every row has its
+    // line is checked with the rows).
     void helpWindow() {
         Program p;
         p.start();
         const QStringList lines = p.Form3.Memo1->lines();
-        QCOMPARE(lines.size(), 41);
-        QCOMPARE(lines[0], QString());
-        QCOMPARE(lines[1], QStringLiteral(" Start by entering x and/or y data,"));
-        QCOMPARE(lines[13], QStringLiteral(" pi    = 3.14 . . . .  "));
-        QCOMPARE(lines[16], QStringLiteral(" x-/.y = divide by x by y"));
-        QCOMPARE(lines[32], QStringLiteral("          e.g.: x*(x-1)*(x-2) . . . . . *2"));
-        QCOMPARE(lines[34], QStringLiteral(" - Probability (prob) = probability according "));
-        QCOMPARE(lines[40], QStringLiteral(" larger than the given value."));
+        QCOMPARE(lines, TForm3::helpLines());
+        std::size_t next = 0; // the next of the expected lines
+        auto expectedLine = [&next] {
+            return next < expected::kHelpLines.size() ? expected::text(expected::kHelpLines[next])
+                                                      : QStringLiteral("(the end)");
+        };
+        for (const QString& line : lines) {
+            if (next < expected::kHelpLines.size() && line == expectedLine()) {
+                ++next;
+                continue;
+            }
+            bool explainsARow = false;
+            for (const Transformation& row : testing::transformationRows())
+                explainsARow = explainsARow ||
+                               testing::namesExplainedBy(line).contains(testing::helpNameOf(row));
+            QVERIFY2(
+                explainsARow,
+                qPrintable(
+                    QStringLiteral("\"%1\" stands where \"%2\" should").arg(line, expectedLine())));
+        }
+        QVERIFY2(next == expected::kHelpLines.size(),
+                 qPrintable(QStringLiteral("missing: \"%1\"").arg(expectedLine())));
         QVERIFY(p.Form3.Memo1->isReadOnly());
         QCOMPARE(p.Form3.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
@@ -171,7 +191,7 @@ private slots:
         p.Form1.HelpButton->click();
         QVERIFY(p.Form3.isVisible());
         QCOMPARE(bar->value(), scrolled);
-        QCOMPARE(p.Form3.Memo1->lines().size(), 41);
+        QCOMPARE(p.Form3.Memo1->lines(), lines);
     }
 };
 

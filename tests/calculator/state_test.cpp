@@ -4,6 +4,7 @@
 
 // The calculator's start state, its button groups, the operand checks and
 // the tracking table.
+#include "expectations.h"
 #include "fixture.h"
 
 #include "numbers/faults.h"
@@ -97,17 +98,19 @@ private slots:
         auto row = [](const char* control, const char* expected) {
             QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(expected);
         };
-        row("ChSignXButton", "+ / -  (x)");
-        row("LnXButton", "In(x)");
-        row("nFactXButton", " x !");
-        row("PiXButton", " x = pi ");
+        // The start captions that differ from those that follow the target.
+        for (const expected::Captions& captions : expected::kCaptions)
+            if (captions.atStart != captions.forX)
+                QTest::newRow(captions.control.data())
+                    << expected::text(captions.control) << expected::text(captions.atStart);
+        QTest::newRow("TransfXMemo")
+            << "TransfXMemo"
+            << expected::texts(expected::kTargetMemoAtStart).join(QLatin1Char('\n'));
         row("DivideButton", "x \xC3\xB7 y");
         row("Button14", "  x -> y    y -> x");
-        row("Button12", "Clear x or y");
         row("Edit2", "        result (z)");
         row("Edit8", " <-  store (s)");
         row("Memo1", "Enter values via \nkeyboard or via\nkey panel below");
-        row("TransfXMemo", "\n   transformation      \n        of x or y");
         row("InterChangeMemo", " x -> y\n y -> x");
         row("Panel2", "Panel2");
         row("RadioGroup1", "Select");

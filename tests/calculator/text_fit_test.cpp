@@ -8,9 +8,9 @@
 // the room that the control's style leaves for text. The help text wraps
 // at its memo's width instead of running out of sight.
 #include "app/program.h"
-#include "core/transformation_table.h"
 #include "fixture.h"
 #include "numbers/number_text.h"
+#include "rows.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
 
@@ -258,7 +258,7 @@ private slots:
         // Every message of a transformation's row, for each entry target;
         // no input reaches some of them ("The given cumulative frequency is
         // either too small or too large": every number read is below 1).
-        for (const Transformation& t : kTransformations) {
+        for (const Transformation& t : testing::transformationRows()) {
             for (const Refusal& refusal : t.refusals)
                 for (Operand target : {Operand::X, Operand::Y})
                     if (!refusal.message(target).empty())

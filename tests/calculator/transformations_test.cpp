@@ -230,9 +230,9 @@ private slots:
     void everyTransformation_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("targetY");
-        for (std::size_t i = 0; i < std::size(kTransformations); ++i)
+        for (std::size_t i = 0; i < std::size(transformationRows()); ++i)
             for (bool targetY : {false, true})
-                QTest::addRow("%s on %s", kTransformations[i].name, targetY ? "y" : "x")
+                QTest::addRow("%s on %s", transformationRows()[i].name, targetY ? "y" : "x")
                     << static_cast<int>(i) << targetY;
     }
 
@@ -243,7 +243,7 @@ private slots:
     void everyTransformation() {
         QFETCH(int, index);
         QFETCH(bool, targetY);
-        const Transformation& row = kTransformations[index];
+        const Transformation& row = transformationRows()[static_cast<std::size_t>(index)];
         const Operand target = targetY ? Operand::Y : Operand::X;
         Calculator c;
         TForm1& f = c.form();
@@ -274,7 +274,7 @@ private slots:
     // fault of StringToFloat and nothing else; "not a valid real" and
     // nothing else; or, with no operand at all, the step as usual.
     void everyTransformationOfNoNumber() {
-        for (const Transformation& row : kTransformations) {
+        for (const Transformation& row : transformationRows()) {
             Calculator c;
             TForm1& f = c.form();
             c.click(f.ScRadioButton);
@@ -313,7 +313,7 @@ private slots:
     // The result depends on the angle unit exactly where the row says it
     // uses it: 0.5 in radian and in degree.
     void angleUnitOnlyWhereUsed() {
-        for (const Transformation& row : kTransformations) {
+        for (const Transformation& row : transformationRows()) {
             QStringList shown;
             for (int unit : {0, 1}) {
                 Calculator c;
@@ -523,7 +523,7 @@ private slots:
         QTest::addColumn<bool>("reminds");
         QTest::newRow("nothing before") << ""
                                         << "0.5" << false;
-        for (const Transformation& row : kTransformations)
+        for (const Transformation& row : transformationRows())
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << "0.5" << row.setsGonioUsed;
         QTest::newRow("sin as named") << "SinXButton"
                                       << "0.5" << true;
@@ -645,9 +645,9 @@ private slots:
             Calculator c;
             c.click(c->ScRadioButton);
             c->XComboBox->setCurrentIndex(unit);
-            for (const Transformation& row : kTransformations) {
-                const std::string name = referenceName(row);
-                if (!functions.contains(name))
+            for (const Transformation& row : transformationRows()) {
+                const std::string name = referenceName(row, reference::kTrig);
+                if (name.empty())
                     continue;
                 const auto tally = sweepFunction(c, rows, name.c_str(), row.name, unit);
                 QVERIFY2(tally.cases > 200, row.name);

@@ -7,7 +7,9 @@
 // that follow from the layout (no overlaps, one visit per control) and a
 // few values worth a name; the reference pictures (tests/program) show the
 // rest. The Edit menu; the flower pictures.
+#include "expectations.h"
 #include "fixture.h"
+#include "rows.h"
 
 #include "window/control_table.h"
 
@@ -49,8 +51,15 @@ private slots:
         for (const ControlEntry& entry : kControls) {
             QWidget* w = entry.slot->get(f);
             const QString name = QLatin1String(entry.name);
-            QCOMPARE(w->geometry(), QRect(entry.place.left, entry.place.top, entry.place.width,
-                                          entry.place.height));
+            const QRect place(entry.place.left, entry.place.top, entry.place.width,
+                              entry.place.height);
+            QVERIFY2(w->geometry() == place,
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, not where its entry puts it")
+                                    .arg(name)
+                                    .arg(w->x())
+                                    .arg(w->y())
+                                    .arg(w->width())
+                                    .arg(w->height())));
             const bool own = entry.font.pixels != 0;
             QVERIFY2(w->font().pixelSize() == (own ? entry.font.pixels : 11), qPrintable(name));
             QVERIFY2(w->font().bold() == (own ? entry.font.weight == Weight::Bold : true),
@@ -70,7 +79,9 @@ private slots:
         TForm1& f = c.form();
         for (std::size_t i = 0; i < kControlCount; ++i) {
             QWidget* later = kControls[i].slot->get(f);
-            QVERIFY2(later->parentWidget()->rect().contains(later->geometry()), kControls[i].name);
+            QVERIFY2(later->parentWidget()->rect().contains(later->geometry()),
+                     qPrintable(later->objectName() + QStringLiteral(" reaches out of ") +
+                                later->parentWidget()->objectName()));
             for (std::size_t j = 0; j < i; ++j) {
                 QWidget* earlier = kControls[j].slot->get(f);
                 if (earlier->parentWidget() != later->parentWidget() ||
@@ -95,7 +106,8 @@ private slots:
             for (QWidget* beneath :
                  f.TransfXPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                 QVERIFY2(!beneath->geometry().intersects(onPanel),
-                         qPrintable(beneath->objectName()));
+                         qPrintable(beneath->objectName() + QStringLiteral(" lies beneath ") +
+                                    over->objectName()));
         }
     }
 
@@ -237,8 +249,7 @@ private slots:
 
     // The tab chain visits every control that takes the focus once: the
     // window's controls by their tab places, and a panel's controls, by
-    // theirs, when the panel's turn comes. It starts at the result, the
-    // operations go ÷, *, -, +, ^.
+    // theirs, when the panel's turn comes; the controls go as expected.
     void tabChainFollowsTheTabPlaces() {
         QSet<ControlId> visited;
         for (ControlId id : kTabChain) {
@@ -261,35 +272,42 @@ private slots:
         for (std::size_t i = 1; i < kTabChain.size(); ++i)
             QVERIFY2(turn(kTabChain[i - 1]) < turn(kTabChain[i]), kControls[kTabChain[i]].name);
 
+        // The controls of the expected chain in its order; between them only
+        // the buttons of transformations added since.
         QStringList names;
         for (ControlId id : kTabChain)
             names << QLatin1String(kControls[id].name);
-        QCOMPARE(names.first(), QStringLiteral("ResultMemo"));
-        const QStringList operations = {"DivideButton", "MultiplyButton", "MinusButton",
-                                        "PlusButton", "XtoPowerYButton"};
-        QCOMPARE(names.mid(names.indexOf(operations.first()), operations.size()), operations);
-        // The transformation panel begins with x and the elementary
-        // transformations, the square before the root to its left.
-        const QStringList panel = {"EditX", "ChSignXButton", "InvertXButton", "SqrXButton",
-                                   "SqrtXButton"};
-        QCOMPARE(names.mid(names.indexOf(panel.first()), panel.size()), panel);
+        const QStringList wanted = expected::texts(expected::kTabChain);
+        qsizetype next = 0;
+        for (const QString& name : names) {
+            if (next < wanted.size() && name == wanted[next]) {
+                ++next;
+                continue;
+            }
+            QVERIFY2(testing::rowNamed(name.toStdString()) != nullptr && !wanted.contains(name),
+                     qPrintable(QStringLiteral("%1 where %2 should be")
+                                    .arg(name, next < wanted.size() ? wanted[next]
+                                                                    : QStringLiteral("the end"))));
+        }
+        QVERIFY2(next == wanted.size(),
+                 qPrintable(QStringLiteral("%1 is missing").arg(wanted.value(next))));
     }
 
     // The window's focus chain is the tab chain.
     void focusChainIsTheTabChain() {
         Calculator c;
         TForm1& f = c.form();
-        QStringList expected;
+        QStringList wanted;
         for (ControlId id : kTabChain)
-            expected << QLatin1String(kControls[id].name);
+            wanted << QLatin1String(kControls[id].name);
         QStringList chain;
         QWidget* w = f.ResultMemo;
         do {
-            if (expected.contains(w->objectName()) && !chain.contains(w->objectName()))
+            if (wanted.contains(w->objectName()) && !chain.contains(w->objectName()))
                 chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w != f.ResultMemo);
-        QCOMPARE(chain, expected);
+        QCOMPARE(chain, wanted);
     }
 
     // Every control shows its entry's hint as its tooltip, and no other; the

@@ -8,6 +8,7 @@
 // bound.
 #include "numbers/extended_math.h"
 #include "numbers/normal.h"
+#include "numbers/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -97,6 +98,10 @@ public:
         }
     }
     long double largest(const std::string& family) const { return worst_.at(family).ulps; }
+    int count(const std::string& family) const {
+        const auto found = worst_.find(family);
+        return found == worst_.end() ? 0 : found->second.count;
+    }
     void print(testing::Test& test) const {
         for (const auto& [family, worst] : worst_) {
             std::ostringstream text;
@@ -138,6 +143,35 @@ TEST(ReferenceMath, Power) {
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
     log.print(*this);
+}
+
+// Reciprocal, square and square root within one ulp of the exact value;
+// the sign change and the value shown for pi exactly.
+TEST(ReferenceMath, ElementaryFunctions) {
+    const auto negate = [](double v) {
+        return -v;
+    };
+    const auto pi = [](double) {
+        return shownValue(kExtendedPi);
+    };
+    const std::map<std::string, std::function<double(double)>> functions{
+        {"neg", negate}, {"recip", reciprocal}, {"sqr", square}, {"sqrt", squareRoot}, {"pi", pi}};
+    ErrorLog log;
+    for (const Row& row : readTable("math-elementary.txt")) {
+        const std::string& name = row.words.at(0);
+        if (!functions.contains(name))
+            continue; // a transformation's own function, checked through its row
+        const double got = functions.at(name)(row.number(1));
+        const long double ulps = ulpsOff(got, row.number(2), row.number(3));
+        log.add(name, ulps, describe(row));
+        EXPECT_LE(ulps, name == "neg"  ? 0.0L
+                        : name == "pi" ? 0.5L
+                                       : 1.0L)
+            << describe(row) << " got " << got;
+    }
+    log.print(*this);
+    for (const auto& [name, function] : functions)
+        EXPECT_GT(log.count(name), 0) << name;
 }
 
 // Exponential, logarithms and hyperbolic functions in ulps of the exact
