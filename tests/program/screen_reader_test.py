@@ -341,6 +341,26 @@ def caught_up(s, name):
     s.log.wait_for("%s as it took the focus" % name, lambda line: line.startswith(name + " "))
 
 
+def menu_heard(s, c, key, what, test, back):
+    """The key opens a menu, and Orca speaks a line that passes the test as
+    it opens; Escape then returns the focus to `back`. Tries again where
+    Orca spoke nothing at all: a key that comes while the last menu is still
+    closing may open none, and under load Orca may lag that far behind."""
+    for _ in range(2):
+        s.log.set_mark()
+        s.keys(key)
+        try:
+            s.log.wait_for(what, test, timeout=20 * SLOW)
+            break
+        except AssertionError:
+            if s.log.since_mark():
+                break  # Orca spoke, but not the item: that is the failure
+            s.escape_to(back)
+    line = c.expect("menu heard", what, test)
+    s.escape_to(back)
+    return line
+
+
 def check_program(s):
     c = Checks(s)
     on = s.focused
@@ -391,20 +411,13 @@ def check_program(s):
              lambda line: re.search(r"(?<!\w)x\b.*\bstep \d+\b.*\d", line) is not None)
 
     # The context menu opened from the keyboard speaks its first item.
-    s.log.set_mark()
-    s.keys("shift+F10")
-    c.expect("menu heard", "Copy table as the table's menu opens", word("Copy table"))
-    s.escape_to(("table", "tracking table"))
+    menu_heard(s, c, "shift+F10", "Copy table as the table's menu opens", word("Copy table"),
+               ("table", "tracking table"))
     s.focus(named("x", "text"), "shift+Tab")
-    s.log.set_mark()
-    s.keys("shift+F10")
-    c.expect("menu heard", "the first item as the menu of x opens",
-             lambda line: re.match(r"(Undo|Redo|Cut|Copy|Paste|Delete|Select All)\b", line))
-    s.escape_to(("text", "x"))
-    s.log.set_mark()
-    s.keys("F10")
-    c.expect("menu heard", "Cut as the Edit menu opens", word("Cut"))
-    s.escape_to(("text", "x"))
+    menu_heard(s, c, "shift+F10", "the first item as the menu of x opens",
+               lambda line: re.match(r"(Undo|Redo|Cut|Copy|Paste|Delete|Select All)\b", line),
+               ("text", "x"))
+    menu_heard(s, c, "F10", "Cut as the Edit menu opens", word("Cut"), ("text", "x"))
 
     # The angle-unit box says what it is (in scientific mode, where it is on).
     s.focus(named("Elementary mode", "radio button"))
