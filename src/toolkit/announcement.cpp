@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -129,11 +130,31 @@ void watchUserActions(QObject* owner, Handler starting, Handler ended) {
     watchers().push_back({owner, std::move(starting), std::move(ended)});
 }
 
+namespace {
+// Whether the action that runs now is watched: only while a screen reader
+// can hear it, so that handlers pay nothing for it otherwise. Decided as
+// the action starts, so that its end always matches its start.
+bool watching = false;
+std::optional<bool> assumed;
+
+bool screenReaderListening() {
+    return assumed.value_or(QAccessible::isActive());
+}
+} // namespace
+
+void assumeScreenReader(std::optional<bool> listening) {
+    assumed = listening;
+}
+
 void userActionStarting() {
-    runEach(&Watcher::starting);
+    watching = screenReaderListening();
+    if (watching)
+        runEach(&Watcher::starting);
 }
 
 void userActionEnded() {
+    if (!std::exchange(watching, false))
+        return;
     runEach(&Watcher::ended);
 }
 

@@ -22,6 +22,7 @@
 #include "toolkit/dispatch.h"
 
 #include <QString>
+#include <optional>
 
 class QObject;
 
@@ -33,8 +34,13 @@ namespace vantorel {
 void announce(const QString& words);
 
 // Runs `starting` before each outermost handler and `ended` after it, for
-// as long as `owner` lives.
+// as long as `owner` lives, while a screen reader (an accessibility
+// bridge) is active.
 void watchUserActions(QObject* owner, Handler starting, Handler ended);
+
+// Tests: whether a screen reader listens is taken as `listening`, not
+// from the accessibility bridge; std::nullopt asks the bridge again.
+void assumeScreenReader(std::optional<bool> listening);
 
 // Called by dispatch() around the outermost handler, as handlers are: the
 // watchers run as part of it.

@@ -42,6 +42,15 @@ void checkWholeRuns(QWidget* box, const QString& text) {
     }
 }
 
+// As if a screen reader were listening, for as long as this lives.
+class ActiveScreenReader {
+public:
+    ActiveScreenReader() { assumeScreenReader(true); }
+    ~ActiveScreenReader() { assumeScreenReader(std::nullopt); }
+    ActiveScreenReader(const ActiveScreenReader&) = delete;
+    ActiveScreenReader& operator=(const ActiveScreenReader&) = delete;
+};
+
 } // namespace
 
 class SpeechTest : public QObject {
@@ -146,6 +155,7 @@ private slots:
     // One user action is one start and one end for the watchers, however
     // many handlers it runs inside it.
     void watchersHearEachActionOnce() {
+        const ActiveScreenReader reader;
         QObject owner;
         int starts = 0, ends = 0, inner = 0;
         watchUserActions(
@@ -164,8 +174,20 @@ private slots:
         QCOMPARE(ends, 2);
     }
 
+    // Without a screen reader the watchers cost the handlers nothing.
+    void noWatchingWithoutAScreenReader() {
+        QVERIFY(!QAccessible::isActive());
+        QObject owner;
+        int heard = 0;
+        watchUserActions(
+            &owner, [&] { ++heard; }, [&] { ++heard; });
+        dispatch([] {});
+        QCOMPARE(heard, 0);
+    }
+
     // An action's watchers end with their owner.
     void watchersEndWithTheirOwner() {
+        const ActiveScreenReader reader;
         int ends = 0;
         {
             QObject owner;
