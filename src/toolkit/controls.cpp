@@ -83,12 +83,6 @@ QList<QRadioButton*> radioGroupOf(QWidget* button) {
     return group;
 }
 
-void setTabStop(QWidget* w, bool stop) {
-    const int policy = w->focusPolicy();
-    w->setFocusPolicy(
-        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-}
-
 } // namespace
 
 // The Tab key stops at the checked button of a group; the arrow keys move

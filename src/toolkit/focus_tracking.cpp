@@ -142,23 +142,25 @@ bool tabOnFrom(QWidget* control) {
     return Tab::from(control);
 }
 
+bool isTabStop(const QWidget* control) {
+    return (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
 // The boxes of `window` whose focus runs rules leave the tab chain while
 // this lives, so that Qt's Tab step passes over them.
 class BoxesOutOfTheTabChain {
 public:
     explicit BoxesOutOfTheTabChain(const QWidget* window) {
         for (auto* box : window->findChildren<TEdit*>())
-            if (runsFocusRules(box) && (box->focusPolicy() & Qt::TabFocus) != 0) {
+            if (runsFocusRules(box) && isTabStop(box)) {
                 boxes_.emplace_back(box);
-                box->setFocusPolicy(
-                    static_cast<Qt::FocusPolicy>(box->focusPolicy() & ~Qt::TabFocus));
+                setTabStop(box, false);
             }
     }
     ~BoxesOutOfTheTabChain() {
         for (const QPointer<TEdit>& box : boxes_)
             if (!box.isNull())
-                box->setFocusPolicy(
-                    static_cast<Qt::FocusPolicy>(box->focusPolicy() | Qt::TabFocus));
+                setTabStop(box, true);
     }
     BoxesOutOfTheTabChain(const BoxesOutOfTheTabChain&) = delete;
     BoxesOutOfTheTabChain& operator=(const BoxesOutOfTheTabChain&) = delete;
@@ -168,6 +170,12 @@ private:
 };
 
 } // namespace
+
+void setTabStop(QWidget* control, bool stop) {
+    const int policy = control->focusPolicy();
+    control->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+}
 
 void settleFocus() {
     // Each move lands on a control that runs no event when it takes the

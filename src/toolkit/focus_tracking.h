@@ -24,6 +24,10 @@ bool pressOutlivedByABox(const QWidget* control);
 // window gives it up. Null before any control of the window had it.
 QWidget* focusedControl(const QWidget* window);
 
+// Makes the Tab key stop at the control, or pass over it, keeping the rest
+// of its focus policy (a click still gives it the focus).
+void setTabStop(QWidget* control, bool stop);
+
 // Moves the focus of every window that rests on a control that can no
 // longer hold it (disabled or hidden) on to where the Tab key would take it
 // from there, passing over the boxes whose focus runs enter or exit events

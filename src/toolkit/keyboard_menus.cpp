@@ -23,7 +23,18 @@ bool isKey(const QKeyEvent* event, Qt::Key key, Qt::KeyboardModifiers modifiers)
     return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == modifiers;
 }
 
-// Opens the first menu of the window's menu bar, if it has one.
+// The item that the Down key would highlight first in a menu just opened.
+QAction* firstItem(const QMenu* menu) {
+    const bool disabledToo =
+        menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu) != 0;
+    for (QAction* item : menu->actions())
+        if (item->isVisible() && !item->isSeparator() && (item->isEnabled() || disabledToo))
+            return item;
+    return nullptr;
+}
+
+// Opens the first menu of the window's menu bar, if it has one, with its
+// first item highlighted.
 bool openFirstMenu(QWidget* window) {
     auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (bar == nullptr || !bar->isVisible())
@@ -32,9 +43,7 @@ bool openFirstMenu(QWidget* window) {
         if (!title->isVisible() || !title->isEnabled() || title->menu() == nullptr)
             continue;
         bar->setActiveAction(title);
-        const QList<QAction*> items = title->menu()->actions();
-        if (!items.isEmpty())
-            title->menu()->setActiveAction(items.first());
+        title->menu()->setActiveAction(firstItem(title->menu()));
         return true;
     }
     return false;
@@ -46,16 +55,6 @@ void openContextMenu(QWidget* control) {
     const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &menu);
-}
-
-// The item that the Down key would highlight first in a menu just opened.
-QAction* firstItem(const QMenu* menu) {
-    const bool disabledToo =
-        menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu) != 0;
-    for (QAction* item : menu->actions())
-        if (item->isVisible() && !item->isSeparator() && (item->isEnabled() || disabledToo))
-            return item;
-    return nullptr;
 }
 
 class MenuKeys : public QObject {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace vantorel {
@@ -40,44 +41,45 @@ QString tableCellWords(const QString& rowName, const QString& step, const QStrin
 }
 
 void TForm1::ConnectSpeech() {
-    struct Box {
-        const char* name;
-        QString (*text)(const TForm1&);
+    // The registers as the words name them, each with its box.
+    struct Register {
+        QLatin1String name;
+        const QWidget* box;
+        std::function<QString()> text;
     };
-    static constexpr std::array<Box, 4> boxes{{
-        {"x",
-         [](const TForm1& f) {
-             return f.EditX->text();
+    const std::array<Register, 4> registers{{
+        {QLatin1String("x"), EditX,
+         [this] {
+             return EditX->text();
          }},
-        {"y",
-         [](const TForm1& f) {
-             return f.EditY->text();
+        {QLatin1String("y"), EditY,
+         [this] {
+             return EditY->text();
          }},
-        {"z",
-         [](const TForm1& f) {
-             return f.ResultMemo->text();
+        {QLatin1String("z"), ResultMemo,
+         [this] {
+             return ResultMemo->text();
          }},
-        {"s",
-         [](const TForm1& f) {
-             return f.StorEdit->text();
+        {QLatin1String("s"), StorEdit,
+         [this] {
+             return StorEdit->text();
          }},
     }};
-    const QWidget* controls[] = {EditX, EditY, ResultMemo, StorEdit};
     auto before = std::make_shared<std::array<QString, 4>>();
     watchUserActions(
         this,
-        [this, before] {
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                (*before)[i] = boxes[i].text(*this);
+        [registers, before] {
+            for (std::size_t i = 0; i < registers.size(); ++i)
+                (*before)[i] = registers[i].text();
         },
-        [this, before, controls] {
-            std::array<RegisterChange, 4> changes;
+        [this, registers, before] {
             const QWidget* focused = QApplication::focusWidget();
             if (focused == nullptr || focused->window() != this)
                 return; // said in this window alone
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                changes[i] = {QLatin1String(boxes[i].name), (*before)[i], boxes[i].text(*this),
-                              controls[i] == focused};
+            std::array<RegisterChange, 4> changes;
+            for (std::size_t i = 0; i < registers.size(); ++i)
+                changes[i] = {registers[i].name, (*before)[i], registers[i].text(),
+                              registers[i].box == focused};
             announce(changeWords(changes));
         });
     Table->setSpokenCell([this](int column, int row, const QString& value) {
