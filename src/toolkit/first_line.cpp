@@ -7,6 +7,7 @@
 // in by.
 #include "toolkit/controls.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -68,16 +69,27 @@ void TEdit::PasteLine() {
         insert(line);
 }
 
+namespace {
+// Whether the item of Qt's standard menu of a line edit is its Paste item.
+// Newer Qt names it "edit-paste"; its caption is Qt's own translation
+// of "&Paste", with the shortcut after a tab where menus show them.
+bool isPasteItem(const QAction* action) {
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+} // namespace
+
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    // Qt's Paste item pastes one line here instead of Qt's paste. It is
-    // found by what it does, not by its caption, which is translated, and Qt
-    // 6.4 gives it no object name: it is the item whose trigger Qt connected
-    // to the paste slot. Qt makes that connection by signature, so it is
-    // undone by signature, and ours takes its place.
+    // Qt's Paste item pastes one line here instead of Qt's paste. Qt wires
+    // its trigger to the paste slot by signature in some versions and by
+    // member pointer in others; every connection of the trigger to this box
+    // goes, whichever way it was made, and ours takes its place.
     for (QAction* action : menu->actions())
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+        if (isPasteItem(action)) {
+            disconnect(action, &QAction::triggered, this, nullptr);
             connect(action, &QAction::triggered, this, &TEdit::PasteLine);
+        }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -10,10 +10,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
 
@@ -30,6 +32,22 @@ constexpr int kLineCharacters = 60;
 
 // The box's text: a little larger than the windows' controls, for reading.
 constexpr int kTextPixels = 13;
+
+// The width a window manager's title bar needs for the whole title: the
+// title in the desktop's title font, bold as most window managers draw it,
+// beside the window's icon and its minimise, maximise and close buttons,
+// each about as wide as the bar is high (a line and some padding), and the
+// bar's margins.
+int titleBarWidth(const QString& title) {
+    constexpr int kFrameItems = 4;  // the icon and three buttons
+    constexpr int kItemPadding = 8; // around the line, in a button's height
+    constexpr int kBarMargins = 24; // the bar's ends and the title's padding
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + kFrameItems * (metrics.height() + kItemPadding) +
+           kBarMargins;
+}
 
 QString displayable(const QString& text) {
     if (text.size() <= kLongestShown)
@@ -124,6 +142,14 @@ MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     grid->addWidget(ok_, 1, 0, 1, 2, Qt::AlignHCenter);
     ok_->setFocus();
+
+    // At least as wide as the title bar needs, so that the window manager
+    // shows the title whole; the room a short text leaves goes beside it.
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(titleBarWidth(windowTitle()) - margins.left() - margins.right(),
+                                  0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  2, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
 }
 
 void MessageBox::showEvent(QShowEvent* event) {

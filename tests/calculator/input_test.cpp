@@ -174,15 +174,29 @@ private slots:
         QCOMPARE(f.EditX->text(), QStringLiteral("168"));
     }
 
-    // The copied cell of a spreadsheet, "3.5" and a line break, pasted into x
-    // adds up with y like the typed number.
+    // The copied cell of a spreadsheet, "3.5" and a line break, put into x by
+    // any route reads as 3.5 when the user moves on to y, and adds up with y
+    // like the typed number.
+    void pastedNumberWithLineBreakComputes_data() {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("pasted");
+        for (Route route : {Route::Keys, Route::EditMenu, Route::ContextMenu, Route::Drop})
+            for (const char* pasted : {"3.5\n", "3.5\r\n"})
+                QTest::addRow("%s, %s", routeName(route), pasted[3] == '\r' ? "CR LF" : "LF")
+                    << static_cast<int>(route) << QString::fromLatin1(pasted);
+    }
+
     void pastedNumberWithLineBreakComputes() {
+        QFETCH(int, route);
+        QFETCH(QString, pasted);
         Calculator c;
         TForm1& f = c.form();
         c.type(f.EditY, QStringLiteral("2"));
         c.click(f.EditX);
-        QApplication::clipboard()->setText(QStringLiteral("3.5\r\n"));
-        c.key(Qt::Key_V, Qt::ControlModifier);
+        putText(c, f.EditX, pasted, static_cast<Route>(route));
+        QCOMPARE(f.EditX->text(), QStringLiteral("3.5"));
+        c.click(f.EditY);
+        QCOMPARE(c.boxes.errors, QStringList{});
         c.click(f.PlusButton);
         QCOMPARE(c.boxes.messages, QStringList{});
         QCOMPARE(c.boxes.errors, QStringList{});

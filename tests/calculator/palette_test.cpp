@@ -44,9 +44,12 @@ namespace {
 
 // ---- The palettes ----
 
-// A colour scheme of qt6ct: its 21 colours of the active, disabled and
-// inactive group, in the order of QPalette::ColorRole.
+// A colour scheme of qt6ct: the colours of its active, disabled and
+// inactive group, in the order of QPalette::ColorRole. A scheme holds the 21
+// roles that every Qt 6 has; Qt 6.6 added a 22nd, Accent, which qt6ct gives
+// the Highlight colour when the scheme has none for it, and so does this.
 QPalette schemePalette(const QString& path) {
+    constexpr int kSchemeColours = 21;
     const QSettings scheme(path, QSettings::IniFormat);
     QPalette palette;
     const std::pair<const char*, QPalette::ColorGroup> groups[] = {
@@ -56,12 +59,16 @@ QPalette schemePalette(const QString& path) {
     for (const auto& [key, group] : groups) {
         const QStringList colours =
             scheme.value(QStringLiteral("ColorScheme/") + QLatin1String(key)).toStringList();
-        if (colours.size() != QPalette::NColorRoles)
+        if (colours.size() < kSchemeColours || colours.size() > QPalette::NColorRoles)
             qFatal("%s: %s has %d colours", qPrintable(path), key, int(colours.size()));
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (int role = 0; role < colours.size(); ++role)
             if (role != QPalette::NoRole)
                 palette.setColor(group, static_cast<QPalette::ColorRole>(role),
                                  QColor(colours[role].trimmed()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        if (colours.size() <= QPalette::Accent)
+            palette.setColor(group, QPalette::Accent, palette.color(group, QPalette::Highlight));
+#endif
     }
     return palette;
 }

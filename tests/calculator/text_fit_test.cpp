@@ -15,6 +15,7 @@
 #include "toolkit/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -471,6 +472,15 @@ private:
             QVERIFY(shown.endsWith(whole.right(150)));
         }
         QVERIFY(box.screen()->availableGeometry().width() >= box.frameGeometry().width());
+        // A window manager's title bar shows the whole title: the box is at
+        // least as wide as the title in the bold title font beside three
+        // buttons, each as wide as a line is high. ("Floating point
+        // overflow." once gave a box that cut it to "Vantor...ulator".)
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        VERIFY_FITS(widthOf(box.windowTitle(), title) + 3 * title.height(), box.width(),
+                    box.windowTitle());
         QPushButton* ok = box.okButton();
         VERIFY_FITS(widthOf(ok->text(), QFontMetrics(ok->font())) + 2, ok->width() - 4, ok->text());
     }

@@ -10,7 +10,8 @@ and with a dark desktop's (qt6ct's "darker" scheme through the qt6ct
 platform theme); each of its windows (the main window at start, the help
 window, the close window and an error box) must carry exactly its own
 title, and must look like its reviewed reference picture in
-tests/program/pictures/ (main-1.png, main-dark-1.png, ...): the same size,
+tests/program/pictures/RELEASE/ (main-1.png, main-dark-1.png, ...), those
+of the Debian release it runs on: the same size,
 and no small area that differs, so that a cut text, a moved control or a
 wrong colour fails while the slight differences of font rendering pass.
 Pictures of scale 2 are compared at half size.
@@ -31,7 +32,22 @@ sys.path.insert(0, HERE)
 from program_test import XClient, start_xvfb, xdotool  # noqa: E402
 from themes import DARK, scheme_environment  # noqa: E402
 
-REFERENCES = os.path.join(HERE, "pictures")
+
+
+def release():
+    """The Debian release this runs on (its code name, "bookworm"). What the
+    pictures show depends on its Qt and its faces (Qt 6.8 and a newer
+    Carlito lay out several lines tighter, draw another stop icon), so each
+    release has its own reviewed set."""
+    with open("/etc/os-release") as lines:
+        for line in lines:
+            key, _, value = line.strip().partition("=")
+            if key == "VERSION_CODENAME":
+                return value.strip('"')
+    raise RuntimeError("/etc/os-release names no release")
+
+
+REFERENCES = os.path.join(HERE, "pictures", release())
 SCALES = (1, 2)
 # The palettes, by the name their pictures carry: the default one, and a
 # dark desktop's colour scheme.
