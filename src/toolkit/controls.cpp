@@ -7,17 +7,24 @@
 
 #include "toolkit/accessible_text.h"
 #include "toolkit/focus_tracking.h"
+#include "toolkit/memo_layout.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <utility>
 
 namespace vantorel {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    // Its lines spaced by the face's line gap (see MemoLayout).
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new MemoLayout(text));
+    text->setDefaultFont(font());
+    setDocument(text);
     exposeBoxTexts();
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);

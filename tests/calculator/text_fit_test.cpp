@@ -369,6 +369,55 @@ private slots:
         }
     }
 
+    // The lines of a memo sit where they do with the face's whole line
+    // spacing, its typographic line gap included, on every Qt and with every
+    // version of the face: the baselines are those of the reviewed layout
+    // (a Carlito that keeps its gap out of its header would raise them by
+    // 4 px a line, and lift the text of "transformation of x or y"), and the
+    // last line ends inside the box.
+    void memoLinesSitInPlace_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QList<int>>("baselines");
+        QTest::newRow("transformation of x or y") << "TransfXMemo" << QList<int>{20, 44, 68};
+        QTest::newRow("keypad hint") << "Memo1" << QList<int>{14, 30, 46};
+        QTest::newRow("close window") << "Form2" << QList<int>{14, 30, 46, 62, 78, 94};
+    }
+
+    void memoLinesSitInPlace() {
+        QFETCH(QString, memo);
+        QFETCH(QList<int>, baselines);
+        Program p;
+        p.start();
+        TMemo* m = memo == QLatin1String("Form2") ? p.Form2.Memo1 : p.Form1.findChild<TMemo*>(memo);
+        QVERIFY(m != nullptr);
+        m->show();
+        QApplication::processEvents();
+        const qreal margin = m->document()->documentMargin();
+        QList<int> found;
+        const QFontMetrics metrics(m->font());
+        qreal top = margin;
+        int bottom = 0; // of the ink of the lowest text
+        for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+            const QRectF box = m->document()->documentLayout()->blockBoundingRect(b);
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine line = b.layout()->lineAt(i);
+                const qreal leading = line.leadingIncluded() ? std::max(0.0, line.leading()) : 0;
+                const int baseline = qRound(top + line.y() + leading + line.ascent());
+                found << baseline;
+                const QString text = b.text().mid(line.textStart(), line.textLength()).trimmed();
+                if (!text.isEmpty())
+                    bottom = baseline + metrics.boundingRect(text).bottom() + 1;
+            }
+            top += box.height();
+        }
+        QCOMPARE(found, baselines);
+        // Six lines of the full spacing need 97 px, the box has 95: the
+        // descenders of the last line (the "p" of "https") lose their lowest
+        // two pixels, as in the reviewed pictures.
+        QEXPECT_FAIL("close window", "the last line's descenders reach below the box", Continue);
+        VERIFY_FITS(bottom, m->viewport()->height(), memo);
+    }
+
     // The help text: a vertical scroll bar only, every line wrapped at the
     // memo's width, so that every word lies within the memo's viewport; at
     // its own width and at a narrower one, where the long lines must wrap.

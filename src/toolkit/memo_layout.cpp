@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/memo_layout.h"
+
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtEndian>
+#include <cmath>
+
+namespace vantorel {
+
+namespace {
+// The line gaps of a face, signed 16-bit numbers of font units: lineGap of
+// the horizontal header and sTypoLineGap of the OS/2 table.
+constexpr int kHeaderLineGapOffset = 8;
+constexpr int kTypoLineGapOffset = 72;
+
+int lineGapAt(const QByteArray& table, int offset) {
+    if (table.size() < offset + 2)
+        return 0;
+    return qFromBigEndian<qint16>(table.constData() + offset);
+}
+} // namespace
+
+MemoLayout::MemoLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+qreal MemoLayout::missingLeading(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.unitsPerEm() <= 0)
+        return 0;
+    const int missing = lineGapAt(raw.fontTable("OS/2"), kTypoLineGapOffset) -
+                        lineGapAt(raw.fontTable("hhea"), kHeaderLineGapOffset);
+    return missing > 0 ? missing * raw.pixelSize() / raw.unitsPerEm() : 0;
+}
+
+qreal MemoLayout::missingLeading() const {
+    const QFont font = document()->defaultFont();
+    if (!known_ || font != font_) {
+        font_ = font;
+        missing_ = missingLeading(font);
+        known_ = true;
+    }
+    return missing_;
+}
+
+QRectF MemoLayout::blockBoundingRect(const QTextBlock& block) const {
+    // Laid out first where it is not yet.
+    const QRectF laidOut = QPlainTextDocumentLayout::blockBoundingRect(block);
+    const qreal shift = missingLeading();
+    QTextLayout* layout = block.layout();
+    if (shift <= 0 || layout == nullptr || layout->lineCount() == 0)
+        return laidOut;
+    // A fresh layout has its first line at the top; a moved one is kept.
+    if (layout->lineAt(0).y() == 0) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            const qreal step = std::ceil(line.height() + shift) - line.height();
+            line.setPosition(QPointF(line.x(), line.y() + shift + i * step));
+        }
+    }
+    // The block ends below its last line by the rest of that line's step.
+    QRectF moved = QPlainTextDocumentLayout::blockBoundingRect(block);
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    moved.setHeight(moved.height() - shift + std::ceil(last.height() + shift) - last.height());
+    return moved;
+}
+
+} // namespace vantorel
