@@ -96,10 +96,9 @@ if [ ! -x "$root/bin/sh" ]; then
         echo "$0: no Debian mirror found in this machine's apt sources" >&2
         exit 1
     }
-    command -v debootstrap >/dev/null || {
-        echo "$0: debootstrap is missing (apt-get install debootstrap)" >&2
-        exit 1
-    }
+    # shellcheck disable=SC1091 # the project's own package list, checked by itself
+    . "$top/scripts/packages.sh"
+    ensure_packages debootstrap
     # Made aside and moved in place whole, so a broken attempt is not kept.
     unmount_all
     fresh=$root.new
