@@ -60,8 +60,10 @@ host_mirror() {
             END { if (deb && uri != "") print uri }
         ' "$f"
     done
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { if ($i !~ /security/) print $i; break } }'
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { if ($i !~ /security/) print $i; break } }' "$f"
+    done
 }
 
 # Every mount point at or below the system's root, deepest first.
@@ -91,7 +93,7 @@ remove_inside() {
 }
 
 if [ ! -x "$root/bin/sh" ]; then
-    mirror=$(host_mirror | head -n 1)
+    mirror=$(host_mirror | sed -n 1p)
     [ -n "$mirror" ] || {
         echo "$0: no Debian mirror found in this machine's apt sources" >&2
         exit 1
