@@ -24,6 +24,12 @@ int lineGapAt(const QByteArray& table, int offset) {
         return 0;
     return qFromBigEndian<qint16>(table.constData() + offset);
 }
+// How much taller a line gets with the extra leading: Qt rounds a line's
+// height up from its ascent, descent and leading.
+qreal growth(const QTextLine& line, qreal extra) {
+    const qreal leading = line.leadingIncluded() ? std::max(0.0, line.leading()) : 0;
+    return std::ceil(line.ascent() + line.descent() + leading + extra) - line.height();
+}
 } // namespace
 
 MemoLayout::MemoLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
@@ -56,16 +62,17 @@ QRectF MemoLayout::blockBoundingRect(const QTextBlock& block) const {
         return laidOut;
     // A fresh layout has its first line at the top; a moved one is kept.
     if (layout->lineAt(0).y() == 0) {
+        qreal below = 0; // how far the lines above have moved
         for (int i = 0; i < layout->lineCount(); ++i) {
             QTextLine line = layout->lineAt(i);
-            const qreal step = std::ceil(line.height() + shift) - line.height();
-            line.setPosition(QPointF(line.x(), line.y() + shift + i * step));
+            line.setPosition(QPointF(line.x(), line.y() + below + shift));
+            below += growth(line, shift);
         }
     }
-    // The block ends below its last line by the rest of that line's step.
+    // The block ends below its last line by the rest of that line's growth.
     QRectF moved = QPlainTextDocumentLayout::blockBoundingRect(block);
-    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-    moved.setHeight(moved.height() - shift + std::ceil(last.height() + shift) - last.height());
+    moved.setHeight(moved.height() - shift +
+                    growth(layout->lineAt(layout->lineCount() - 1), shift));
     return moved;
 }
 
