@@ -56,23 +56,25 @@ qreal MemoLayout::missingLeading() const {
 QRectF MemoLayout::blockBoundingRect(const QTextBlock& block) const {
     // Laid out first where it is not yet.
     const QRectF laidOut = QPlainTextDocumentLayout::blockBoundingRect(block);
-    const qreal shift = missingLeading();
+    const qreal extra = missingLeading();
     QTextLayout* layout = block.layout();
-    if (shift <= 0 || layout == nullptr || layout->lineCount() == 0)
+    if (extra <= 0 || layout == nullptr || layout->lineCount() == 0)
         return laidOut;
-    // A fresh layout has its first line at the top; a moved one is kept.
-    if (layout->lineAt(0).y() == 0) {
-        qreal below = 0; // how far the lines above have moved
+    // Each line grows below its text, where Qt puts a leading; the lines of
+    // a wrapped block move down by what the lines above them grew. A fresh
+    // layout has its lines edge to edge; a moved one is kept.
+    if (layout->lineCount() > 1 &&
+        layout->lineAt(1).y() == layout->lineAt(0).y() + layout->lineAt(0).height()) {
+        qreal below = 0;
         for (int i = 0; i < layout->lineCount(); ++i) {
             QTextLine line = layout->lineAt(i);
-            line.setPosition(QPointF(line.x(), line.y() + below + shift));
-            below += growth(line, shift);
+            line.setPosition(QPointF(line.x(), line.y() + below));
+            below += growth(line, extra);
         }
     }
-    // The block ends below its last line by the rest of that line's growth.
+    // The block ends below its last line by that line's growth.
     QRectF moved = QPlainTextDocumentLayout::blockBoundingRect(block);
-    moved.setHeight(moved.height() - shift +
-                    growth(layout->lineAt(layout->lineCount() - 1), shift));
+    moved.setHeight(moved.height() + growth(layout->lineAt(layout->lineCount() - 1), extra));
     return moved;
 }
 

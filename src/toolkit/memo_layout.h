@@ -16,9 +16,8 @@ namespace vantorel {
 // leading from the face's horizontal header, and newer faces (Carlito from
 // 2023 on) keep their line gap in the typographic metrics alone, so that
 // their lines would close up by that gap. Where the header's gap falls short
-// of the typographic one, each line moves down by the shortfall (its text
-// where it sits with the full leading) and its block grows by it, rounded up
-// as Qt rounds a line's height.
+// of the typographic one, each line grows by the shortfall below its text,
+// where Qt puts a leading, rounded up as Qt rounds a line's height.
 class MemoLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
 
