@@ -71,8 +71,31 @@ mounts_below() {
     findmnt -rn -o TARGET | awk -v r="$root" 'index($0, r "/") == 1 || $0 == r' | sort -r
 }
 
+# Processes left running inside the system (a test that failed half-way may
+# leave its X server behind): ended, so that nothing holds its mounts.
+processes_inside() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && echo "${p#/proc/}"
+    done
+    return 0
+}
+
+end_processes_inside() {
+    local pids
+    pids=$(processes_inside)
+    [ -n "$pids" ] || return 0
+    # shellcheck disable=SC2086 # one process id a word
+    kill $pids 2>/dev/null || true
+    sleep 1
+    pids=$(processes_inside) # those still there, looked up anew
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+}
+
 unmount_all() {
     local m
+    end_processes_inside
     for m in $(mounts_below); do
         umount -R "$m" 2>/dev/null || umount -R -l "$m" || true
     done
