@@ -9,11 +9,11 @@ server of its own (Xvfb) at scale factors 1 and 2, with the default palette
 and with a dark desktop's (qt6ct's "darker" scheme through the qt6ct
 platform theme); each of its windows (the main window at start, the help
 window, the close window and an error box) must carry exactly its own
-title, and must look like its reviewed reference picture in
-tests/program/pictures/RELEASE/ (main-1.png, main-dark-1.png, ...), those
-of the Debian release it runs on: the same size,
-and no small area that differs, so that a cut text, a moved control or a
-wrong colour fails while the slight differences of font rendering pass.
+title, and must look like its reviewed reference picture of the Debian
+release it runs on, in tests/program/pictures/RELEASE/ (main-1.png,
+main-dark-1.png, ...): the same size, and no small area that differs, so
+that a cut text, a moved control or a wrong colour fails while the slight
+differences of font rendering pass.
 Pictures of scale 2 are compared at half size.
 
 Usage: picture_test.py PROGRAM [OUTPUT-FOLDER]
