@@ -12,9 +12,10 @@
 # of this machine's own apt sources and kept in
 # /var/cache/vantorel-release-test/RELEASE (VANTOREL_RELEASE_CACHE overrides
 # the folder), with whatever ./test.sh installed into it, so the next run
-# installs only what is missing. Each run mounts /proc, /sys, /dev (a slave
-# copy, so nothing done inside reaches the host's /dev) and a private
-# /dev/shm, and unmounts them on every way out. Exits with the status of
+# installs only what is missing. Each run mounts /sys, /dev (a slave copy,
+# so nothing done inside reaches the host's /dev) and a private /dev/shm,
+# and unmounts them on every way out; the suite runs in a process namespace
+# of its own with its own /proc. Exits with the status of
 # ./test.sh; further arguments go to it (and so to ctest).
 set -euo pipefail
 
@@ -151,7 +152,6 @@ cp --remove-destination /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
-mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
@@ -159,7 +159,11 @@ mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 
 echo "Running ./test.sh on $commit in $(sed -n 's/^PRETTY_NAME="\(.*\)"$/\1/p' "$root/etc/os-release")"
 status=0
-chroot "$root" /usr/bin/env -i -C "$inside" HOME=/root TERM=dumb LANG=C.UTF-8 \
+# In a process namespace of its own, with its own /proc (gone with it): the
+# suite sees and signals only its own processes (a screen reader started
+# with --replace ends every other one it sees), and whatever it leaves
+# running ends with it.
+unshare --pid --fork --mount-proc="$root/proc" chroot "$root" /usr/bin/env -i -C "$inside" HOME=/root TERM=dumb LANG=C.UTF-8 \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ./test.sh "$@" || status=$?
 echo "Debian $release: ./test.sh exited with status $status"
