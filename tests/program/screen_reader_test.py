@@ -33,7 +33,11 @@ SLOW = 3 if os.environ.get("ASAN_OPTIONS") else 1
 TIMEOUT = 30 * SLOW
 
 # Starts Orca's own entry point with its debug log written line by line:
-# Orca 43 keeps the log in a buffer until it ends otherwise.
+# Orca 43 keeps the log in a buffer until it ends otherwise. Orca looks for
+# other Orcas of the same user by process name across the whole machine,
+# and refuses to start beside one, or with --replace kills them all: this
+# one, in a session of its own, leaves the others alone and keeps the
+# interpreter's process name, out of their reach.
 ORCA_LAUNCHER = r"""
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -45,7 +49,10 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv = ["orca", "--debug-file=" + log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+entry = runpy.run_path("/usr/bin/orca", run_name="orca_entry")["main"]
+entry.__globals__["otherOrcas"] = lambda: []
+entry.__globals__["setProcessName"] = lambda name: None
+sys.exit(entry())
 """
 
 
@@ -151,7 +158,7 @@ class Session:
         start_accessibility_bus()
         base = dict(os.environ)
         self.start_window_manager(base)
-        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.log.path, "--replace",
+        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.log.path,
                     "-u", os.path.join(self.folder, "orca")], base)
         self.log.wait_for("that it is on", lambda line: True, timeout=60 * SLOW)
         self.calculator = self.start([program], program_environment(self.display, True))
