@@ -16,21 +16,17 @@ Usage: accessibility_test.py PATH-TO-vantorel-calculator
 import os
 import sys
 
-from session import Events, XClient, accessible_calculator, accessible_desktop, click, find, \
-    names_of, poll, start_program, stop, text_of, wait_for_window, walk, xdotool
+from session import Events, XClient, click, find, names_of, poll, start_accessible_calculator, \
+    stop, text_of, walk, xdotool
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    display = accessible_desktop()
+    session = start_accessible_calculator(os.path.abspath(sys.argv[1]))
     import pyatspi
-    calculator = start_program(program, display, accessible=True)
+    display, calculator, main_window = session.display, session.process, session.window
+    app, frame = session.app, session.frame
     try:
-        main_window = wait_for_window(display, "Vantorel calculator")
-        xdotool(display, "windowfocus", "--sync", str(main_window))
-        app = accessible_calculator()
         events = Events("object:state-changed:showing", "window:activate")
-        frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         y = find(frame, "y", pyatspi.ROLE_TEXT)
         z = find(frame, "result z")

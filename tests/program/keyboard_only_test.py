@@ -16,8 +16,8 @@ import os
 import sys
 import time
 
-from session import Events, accessible_calculator, accessible_desktop, find, \
-    focused_controls, poll, start_program, stop, text_of, wait_for_window, xdotool
+from session import Events, find, focused_controls, poll, start_accessible_calculator, stop, \
+    text_of, xdotool
 
 
 class Keyboard:
@@ -58,15 +58,10 @@ class Keyboard:
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    display = accessible_desktop()
+    session = start_accessible_calculator(os.path.abspath(sys.argv[1]))
     import pyatspi
-    calculator = start_program(program, display, accessible=True)
+    display, calculator, frame = session.display, session.process, session.frame
     try:
-        main_window = wait_for_window(display, "Vantorel calculator")
-        xdotool(display, "windowfocus", "--sync", str(main_window))
-        app = accessible_calculator()
-        frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         z = find(frame, "result z")
         events = Events("object:state-changed:showing", "object:state-changed:focused")

@@ -29,6 +29,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 import uuid
 
 # The environment variable that marks the processes of one test run.
@@ -296,6 +297,22 @@ def program_environment(display, accessible=False, **extra):
 def start_program(program, display, accessible=False, arguments=(), **extra):
     """The calculator on the X display, as a process of the test."""
     return start([program, *arguments], program_environment(display, accessible, **extra))
+
+
+def start_accessible_calculator(program):
+    """The calculator on a desktop of the test's own (accessible_desktop()),
+    once its main window shows, has the keyboard focus and is on the
+    accessibility bus. Gives display, process, window (its X window), app
+    and frame (its application's and its main window's nodes)."""
+    import pyatspi
+    display = accessible_desktop()
+    process = start_program(program, display, accessible=True)
+    window = wait_for_window(display, "Vantorel calculator")
+    xdotool(display, "windowfocus", "--sync", str(window))
+    app = accessible_calculator()
+    frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
+    return types.SimpleNamespace(display=display, process=process, window=window, app=app,
+                                 frame=frame)
 
 
 # ---- Polling, input and windows ----------------------------------------
