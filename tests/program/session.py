@@ -129,8 +129,9 @@ def _at_exit():
 
 def guard():
     """Makes the test's session its own, once per test: a mark for its
-    processes, a watcher, a private folder and XDG_RUNTIME_DIR; SIGTERM and
-    SIGHUP end the test as SIGINT does, through its clean-up."""
+    processes, a watcher, a private folder and XDG_RUNTIME_DIR; SIGTERM,
+    SIGHUP and the end of the process that started the test end the test
+    as SIGINT does, through its clean-up."""
     if _state:
         return
     mark = "%s=%d-%s" % (MARK, os.getpid(), uuid.uuid4().hex)
@@ -147,6 +148,11 @@ def guard():
     for number in (signal.SIGTERM, signal.SIGHUP):
         signal.signal(number, _end_on_signal)
     atexit.register(_at_exit)
+    # A test whose runner dies (ctest killed) ends as on SIGTERM.
+    parent = os.getppid()
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+    if os.getppid() != parent:
+        raise SystemExit("session: the test's runner has gone")
 
 
 def private_folder(prefix):
