@@ -52,7 +52,9 @@ def main():
     program = os.path.abspath(sys.argv[1])
     folder = private_folder("no-display-")
     runtime = private_folder("runtime-")  # 0700, no compositor in it
-    nowhere = next(n for n in range(99, 999) if x_display_free(n))
+    # Far above the numbers that X servers take for themselves (Xvfb
+    # -displayfd takes the lowest free one), so none starts there meanwhile.
+    nowhere = next(n for n in range(9000, 9999) if x_display_free(n))
     cases = [
         ("no DISPLAY nor WAYLAND_DISPLAY", {},
          "neither DISPLAY nor WAYLAND_DISPLAY is set."),
