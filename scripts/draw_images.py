@@ -182,7 +182,8 @@ def blend_line(lay, pts, colour, width):
     if x1 <= x0 or y1 <= y0:
         return
     tmp = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
-    ImageDraw.Draw(tmp).line([(x - x0, y - y0) for x, y in pts], fill=colour, width=width, joint="curve")
+    ImageDraw.Draw(tmp).line([(x - x0, y - y0) for x, y in pts], fill=colour, width=width,
+                             joint="curve")
     lay.alpha_composite(tmp, dest=(x0, y0))
 
 
@@ -285,7 +286,8 @@ def petal_ring(d, cv, view, rng, n, r0, length, width, colour, start, widest, ro
         shine = view(blade(r0 + ln * 0.25, ln * 0.55, width * 0.3, a + 0.04, 0.5, 0.8))
         blend_polygon(d.im_layer, cv.s(shine), rgba(lighter(c, 0.45), 120))
         if vein:
-            vl = view([(math.cos(a) * (r0 + ln * t), math.sin(a) * (r0 + ln * t)) for t in (0.05, 0.6)])
+            vl = view([(math.cos(a) * (r0 + ln * t), math.sin(a) * (r0 + ln * t))
+                       for t in (0.05, 0.6)])
             blend_line(d.im_layer, cv.s(vl), rgba(darker(c, 0.25), 110), max(1, SS // 2))
 
 
@@ -449,11 +451,12 @@ def flower_bed():
         x = rng.uniform(-4, 124)
         y = rng.uniform(4, 88)
         size = 0.7 + 0.5 * y / 84  # nearer leaves are larger
-        leaf(cv, x, y, rng.uniform(0, 2 * math.pi), rng.uniform(10, 15) * size, rng.uniform(5, 7) * size,
-             colour=rng.choice(leaf_greens), bend=rng.uniform(-0.25, 0.25))
+        leaf(cv, x, y, rng.uniform(0, 2 * math.pi), rng.uniform(10, 15) * size,
+             rng.uniform(5, 7) * size, colour=rng.choice(leaf_greens),
+             bend=rng.uniform(-0.25, 0.25))
     for _ in range(5):
-        bud(cv, rng.uniform(5, 115), rng.uniform(6, 80), rng.uniform(5, 7), rng.choice([GOLD, ORANGE]),
-            angle=math.radians(rng.uniform(-130, -50)))
+        bud(cv, rng.uniform(5, 115), rng.uniform(6, 80), rng.uniform(5, 7),
+            rng.choice([GOLD, ORANGE]), angle=math.radians(rng.uniform(-130, -50)))
     heads = []
     rows = [(12, 8.5, 5), (36, 11, 4), (64, 13.5, 4)]
     for y0, r0, count in rows:
@@ -549,10 +552,12 @@ def icon_shapes():
             ky = top + row * (key_h + gap_y)
             if col < 3:
                 shapes.append(("rect", kx, ky + 2, key_w, key_h, 5, "#1f2a38", 0.5))
-                shapes.append(("rect", kx, ky, key_w, key_h, 5, ("vgrad", "#f4f6f8", "#cfd6de"), 1.0))
+                shapes.append(("rect", kx, ky, key_w, key_h, 5,
+                               ("vgrad", "#f4f6f8", "#cfd6de"), 1.0))
             else:
                 shapes.append(("rect", kx, ky + 2, key_w, key_h, 5, "#7a3306", 0.6))
-                shapes.append(("rect", kx, ky, key_w, key_h, 5, ("vgrad", "#ffa444", "#ec7412"), 1.0))
+                shapes.append(("rect", kx, ky, key_w, key_h, 5,
+                               ("vgrad", "#ffa444", "#ec7412"), 1.0))
                 cx, cy = kx + key_w / 2, ky + key_h / 2
                 if row == 0:   # times
                     for a in (45, -45):
@@ -582,8 +587,8 @@ def icon_shapes():
     for k in range(10):
         r = 8 * math.sqrt((k + 0.5) / 10)
         a = k * math.pi * (3 - math.sqrt(5))
-        shapes.append(("circle", round(fx - 1 + math.cos(a) * r, 2), round(fy - 1 + math.sin(a) * r, 2),
-                       1.6, "#f2b233", 1.0))
+        shapes.append(("circle", round(fx - 1 + math.cos(a) * r, 2),
+                       round(fy - 1 + math.sin(a) * r, 2), 1.6, "#f2b233", 1.0))
     shapes.append(("ellipse", fx - 5, fy - 6, 4.5, 2.6, -30, fx - 5, fy - 6, "#ffffff", 0.45))
     return shapes
 
@@ -631,9 +636,11 @@ def write_svg(shapes, path):
         elif kind == "poly":
             _, pts, fill, op = sh
             body.append('  <polygon points="%s" fill="%s"%s/>'
-                        % (" ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in pts), paint(fill), opacity(op)))
+                        % (" ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in pts), paint(fill),
+                           opacity(op)))
     text = ['<?xml version="1.0" encoding="UTF-8"?>',
-            '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+            '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256"'
+            ' viewBox="0 0 256 256">',
             '  <title>Vantorel calculator</title>']
     if defs:
         text += ["  <defs>"] + defs + ["  </defs>"]

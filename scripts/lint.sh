@@ -19,6 +19,21 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
 ensure_packages $BUILD_PACKAGES $LINT_PACKAGES
+
+# ---- Python: flake8 (settings in .flake8) over every Python file of the
+# tree, by name or by its first line; its findings fail the lint at the end.
+python_files=()
+while IFS= read -r -d '' file; do
+    case $file in
+    *.py) python_files+=("$file") ;;
+    *) head -n 1 -- "$file" 2>/dev/null | grep -q '^#!.*python' && python_files+=("$file") ;;
+    esac
+done < <(if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then git ls-files -z; else
+    find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0; fi)
+python_lint=0
+flake8 -- "${python_files[@]}" || python_lint=1
+echo "lint: ${#python_files[@]} Python files, flake8 $([ $python_lint -eq 0 ] && echo clean || echo "found the above")"
+# ---- end of the Python section
 dir=build/lint
 if [ ! -f "$dir/build.ninja" ]; then
     log=$(mktemp)
@@ -113,4 +128,4 @@ if [ "$failed" -gt 0 ]; then
     done
 fi
 echo "lint: ${#files[@]} files, $count findings"
-[ "$count" -eq 0 ] && [ "$failed" -eq 0 ]
+[ "$count" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$python_lint" -eq 0 ]

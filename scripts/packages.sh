@@ -17,8 +17,9 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mes
 TEST_PACKAGES="git libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db librsvg2-bin weston qt6ct orca speech-dispatcher speech-dispatcher-espeak-ng openbox"
 # What the benchmarks and the fuzzer need on top.
 BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-dev xvfb xauth python3 python3-xlib dbus-daemon"
-# What scripts/lint.sh needs on top of the build packages.
-LINT_PACKAGES="clang clang-tidy clazy python3"
+# What scripts/lint.sh needs on top of the build packages; flake8 lints
+# the Python files.
+LINT_PACKAGES="clang clang-tidy clazy python3 flake8"
 
 ensure_packages() {
     local missing=()

@@ -14,163 +14,19 @@ menus as they open; and ends the program through the close window.
 Usage: accessibility_test.py PATH-TO-vantorel-calculator
 """
 import os
-import subprocess
 import sys
-import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import XClient, start_xvfb, wait_for_window, xdotool  # noqa: E402
-
-MARK = "VANTOREL_ON_PRIVATE_BUS"
-
-
-def on_private_bus():
-    """Runs this script again inside its own D-Bus session."""
-    if os.environ.get(MARK):
-        return True
-    env = dict(os.environ, **{MARK: "1"})
-    code = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
-    sys.exit(code)
-
-
-def poll(what, find, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found: " + what)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def find(root, name, role=None):
-    import pyatspi
-    for node in walk(root):
-        try:
-            if node.name == name and (role is None or node.getRole() == role):
-                return node
-        except Exception:
-            continue
-    return None
-
-
-def centre(node):
-    import pyatspi
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
-
-
-def click(display, node):
-    x, y = centre(node)
-    xdotool(display, "mousemove", str(x), str(y))
-    xdotool(display, "click", "--delay", "30", "1")
-
-
-def text_of(node):
-    t = node.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def accessible_calculator():
-    """The running calculator's application node on the accessibility bus."""
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def application():
-        for app in desktop:
-            if app is not None and app.name == "vantorel-calculator":
-                return app
-        return None
-
-    return poll("the calculator on the accessibility bus", application)
-
-
-def names_of(node):
-    """The names of a node's children."""
-    names = []
-    for i in range(node.childCount):
-        try:
-            names.append(node.getChildAtIndex(i).name)
-        except Exception:
-            names.append(None)
-    return names
-
-
-class Events:
-    """Events of the accessibility bus as a screen reader gets them. Each is
-    noted when it comes, with the role, name, description and children's
-    names of its source, which may be gone when the test reads it (a menu
-    that has closed)."""
-
-    def __init__(self, *kinds):
-        import pyatspi
-        from gi.repository import GLib
-        self.seen = []
-        self.context = GLib.MainContext.default()
-        for kind in kinds:
-            pyatspi.Registry.registerEventListener(self._note, kind)
-
-    def _note(self, event):
-        try:
-            source = event.source
-            self.seen.append({"type": event.type, "detail": event.detail1,
-                              "role": source.getRoleName(), "name": source.name,
-                              "description": source.description, "items": names_of(source)})
-        except Exception:
-            pass
-
-    def pump(self):
-        while self.context.pending():
-            self.context.iteration(False)
-
-    def clear(self):
-        self.pump()
-        self.seen = []
-
-    def wait_for(self, what, **match):
-        """The first event whose fields equal the given ones."""
-        def found():
-            self.pump()
-            for event in self.seen:
-                if all(event.get(k) == v for k, v in match.items()):
-                    return event
-            return None
-        return poll(what, found)
+from session import Events, XClient, click, find, names_of, poll, start_accessible_calculator, \
+    stop, text_of, walk, xdotool
 
 
 def main():
-    on_private_bus()
-    program = os.path.abspath(sys.argv[1])
-    xvfb, display = start_xvfb()
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    calculator = None
+    session = start_accessible_calculator(os.path.abspath(sys.argv[1]))
+    import pyatspi
+    display, calculator, main_window = session.display, session.process, session.window
+    app, frame = session.app, session.frame
     try:
-        time.sleep(0.5)
-        os.environ["DISPLAY"] = display
-        import pyatspi
-        calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-        main_window = wait_for_window(display, "Vantorel calculator")
-        xdotool(display, "windowfocus", "--sync", str(main_window))
-        app = accessible_calculator()
         events = Events("object:state-changed:showing", "window:activate")
-        frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         y = find(frame, "y", pyatspi.ROLE_TEXT)
         z = find(frame, "result z")
@@ -237,7 +93,8 @@ def main():
             events.clear()
             click(display, poll(button, lambda: find(frame, button, pyatspi.ROLE_PUSH_BUTTON)))
             for icon, text in boxes:
-                box = events.wait_for(text, role="alert", description=text, detail=1)
+                box = events.wait_for(text, role=pyatspi.ROLE_ALERT, description=text,
+                                      detail=1)
                 assert box["name"] == "Vantorel calculator", box
                 assert box["items"] == icon + [text, "OK"], box
                 alert = poll("the box in the application",
@@ -262,7 +119,8 @@ def main():
             click(display, node)
             events.clear()
             xdotool(display, "key", key)
-            menu = events.wait_for("context menu of " + node.name, role="popup menu", detail=1)
+            menu = events.wait_for("context menu of " + node.name,
+                                   role=pyatspi.ROLE_POPUP_MENU, detail=1)
             assert item in [n.split("\t")[0] for n in menu["items"]], menu
             xdotool(display, "key", "Escape")
             print("%s on %s: a popup menu with %s" % (key, node.name, menu["items"]))
@@ -273,8 +131,8 @@ def main():
         client = XClient(display)
         client.request_close(main_window)
         client.close()
-        events.wait_for("close window active", type="window:activate", role="frame",
-                        name="Close calculator")
+        events.wait_for("close window active", type="window:activate",
+                        role=pyatspi.ROLE_FRAME, name="Close calculator")
         close_frame = poll("close window",
                            lambda: find(app, "Close calculator", pyatspi.ROLE_FRAME))
         thanks = find(close_frame, "thanks", pyatspi.ROLE_TEXT)
@@ -285,12 +143,7 @@ def main():
         assert code == 0, "exit code %d" % code
         print("Finish ended the program with exit code 0")
     finally:
-        if calculator is not None and calculator.poll() is None:
-            calculator.kill()
-            calculator.wait()
-        bus.terminate()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(calculator)
 
 
 if __name__ == "__main__":

@@ -12,15 +12,12 @@ environment variables still choose the platform (xcb here).
 Usage: arguments_test.py PATH-TO-vantorel-calculator [OUTPUT-FOLDER]
 """
 import os
-import subprocess
 import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import start_xvfb, wait_for_window, xdotool  # noqa: E402
-from hidpi_test import rmse  # noqa: E402
+from session import rmse, screenshot, start_program, start_xvfb, stop, wait_for_window, \
+    window_geometry, windows_named
 
 TITLE = "Vantorel calculator"
 
@@ -36,34 +33,18 @@ CASES = [
 ]
 
 
-def geometry(display, window):
-    _, out = xdotool(display, "getwindowgeometry", "--shell", str(window))
-    values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
-def visible_titles(display, pattern):
-    code, out = xdotool(display, "search", "--onlyvisible", "--name", pattern)
-    return out.split() if code == 0 and out else []
-
-
 def run(program, display, arguments, picture):
     """Starts the program, waits for its main window and returns its
     geometry; the window's picture goes to `picture`."""
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    env.pop("QT_SCALE_FACTOR", None)
-    calculator = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+    calculator = start_program(program, display, arguments=arguments)
     try:
         window = wait_for_window(display, TITLE)
         time.sleep(0.7)
-        assert not visible_titles(display, "Other"), "a window took the title from the arguments"
-        subprocess.run(["import", "-display", display, "-window", str(window), picture],
-                       check=True, timeout=30)
-        return geometry(display, window)
+        assert not windows_named(display, "Other"), "a window took the title from the arguments"
+        screenshot(display, window, picture)
+        return window_geometry(display, window)
     finally:
-        calculator.kill()
-        calculator.wait()
+        stop(calculator)
 
 
 def main():
@@ -91,8 +72,7 @@ def main():
             if difference > 0.01:
                 failures.append("%s: the window looks different" % " ".join(arguments))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     assert not failures, "arguments changed the program:\n  " + "\n  ".join(failures)
 
 

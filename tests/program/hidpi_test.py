@@ -18,48 +18,35 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import XClient, start_xvfb, wait_for_window, xdotool  # noqa: E402
+from session import XClient, rmse, screenshot, start_program, start_xvfb, stop, \
+    wait_for_window, window_geometry, xdotool
 
 
-def screenshot(program, display, scale, path):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1")
-    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+def main_window_at(program, display, scale, path):
+    """The main window's picture at the scale factor; its size."""
+    calculator = start_program(program, display, QT_SCALE_FACTOR=str(scale),
+                               QT_ENABLE_HIGHDPI_SCALING="1")
     try:
         window = wait_for_window(display, "Vantorel calculator")
         time.sleep(0.7)
-        _, out = xdotool(display, "getwindowgeometry", "--shell", str(window))
-        geometry = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-        subprocess.run(["import", "-display", display, "-window", str(window), path],
-                       check=True, timeout=30)
-        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        geometry = window_geometry(display, window)
+        screenshot(display, window, path)
+        return geometry[2:]
     finally:
-        calculator.kill()
-        calculator.wait()
-
-
-def geometry_of(display, window):
-    _, out = xdotool(display, "getwindowgeometry", "--shell", str(window))
-    values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
-    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        stop(calculator)
 
 
 def placement(program, scale=2, screen=(1920, 1080)):
     """The three windows on a screen too small for their places at the
     scale: (x, y, width, height) of each, in screen pixels."""
     xvfb, display = start_xvfb("%dx%dx24" % screen)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1")
-    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+    calculator = start_program(program, display, QT_SCALE_FACTOR=str(scale),
+                               QT_ENABLE_HIGHDPI_SCALING="1")
     client = XClient(display)
     try:
         main = wait_for_window(display, "Vantorel calculator")
         time.sleep(0.5)
-        x, y, width, height = geometry_of(display, main)
+        x, y, width, height = window_geometry(display, main)
         # "Help" at 504, 0 (41 x 38) in the content, below the menu bar.
         menu = height // scale - 493
         xdotool(display, "mousemove", str(x + scale * 524), str(y + scale * (menu + 19)))
@@ -69,14 +56,12 @@ def placement(program, scale=2, screen=(1920, 1080)):
         close_window = wait_for_window(display, "Close calculator")
         time.sleep(0.5)
         return {"main": (x, y, width, height),
-                "help": geometry_of(display, help_window),
-                "close": geometry_of(display, close_window)}
+                "help": window_geometry(display, help_window),
+                "close": window_geometry(display, close_window)}
     finally:
         client.close()
-        calculator.kill()
-        calculator.wait()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(calculator)
+        stop(xvfb)
 
 
 def check_placement(program):
@@ -98,13 +83,6 @@ def check_placement(program):
         "the help window is not moved just enough"
 
 
-def rmse(a, b):
-    """The normalised root-mean-square difference (0..1) of two pictures."""
-    result = subprocess.run(["compare", "-metric", "RMSE", a, b, "null:"],
-                            capture_output=True, text=True)
-    return float(result.stderr.split("(")[1].split(")")[0])
-
-
 def main():
     program = os.path.abspath(sys.argv[1])
     out = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="hidpi-")
@@ -113,11 +91,10 @@ def main():
     try:
         one = os.path.join(out, "scale1.png")
         two = os.path.join(out, "scale2.png")
-        w1, h1 = screenshot(program, display, 1, one)
-        w2, h2 = screenshot(program, display, 2, two)
+        w1, h1 = main_window_at(program, display, 1, one)
+        w2, h2 = main_window_at(program, display, 2, two)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     print("scale 1: %dx%d, scale 2: %dx%d" % (w1, h1, w2, h2))
     assert (w2, h2) == (2 * w1, 2 * h1), "the window is not twice as large"
     # Scaled down, the large window must look like the small one: the same

@@ -13,14 +13,11 @@ the focus; Shift+F10 opens the context menus of a box and of the table.
 Usage: keyboard_only_test.py PATH-TO-vantorel-calculator
 """
 import os
-import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from accessibility_test import Events, find, on_private_bus, poll, text_of, walk  # noqa: E402
-from program_test import start_xvfb, wait_for_window, xdotool  # noqa: E402
+from session import Events, find, focused_controls, poll, start_accessible_calculator, stop, \
+    text_of, xdotool
 
 
 class Keyboard:
@@ -36,22 +33,8 @@ class Keyboard:
 
     def focused(self):
         """(role, name, enabled, showing) of every control of the main window
-        that has the focus. (The inner area of a memo or of the table, a
-        "filler", reports the focus of its control, and the table's current
-        cell reports it whether or not the table has it.)"""
-        import pyatspi
-        found = []
-        for node in walk(self.frame):
-            try:
-                states = node.getState()
-                if states.contains(pyatspi.STATE_FOCUSED) and \
-                        node.getRoleName() not in ("filler", "table cell"):
-                    found.append((node.getRoleName(), node.name,
-                                  states.contains(pyatspi.STATE_ENABLED),
-                                  states.contains(pyatspi.STATE_SHOWING)))
-            except Exception:
-                continue
-        return found
+        that has the focus."""
+        return focused_controls(self.frame)
 
     def wait_focus(self, name):
         """Waits until the named control alone has the focus."""
@@ -75,27 +58,10 @@ class Keyboard:
 
 
 def main():
-    on_private_bus()
-    program = os.path.abspath(sys.argv[1])
-    xvfb, display = start_xvfb()
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    calculator = None
+    session = start_accessible_calculator(os.path.abspath(sys.argv[1]))
+    import pyatspi
+    display, calculator, frame = session.display, session.process, session.frame
     try:
-        time.sleep(0.5)
-        os.environ["DISPLAY"] = display
-        import pyatspi
-        calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-        main_window = wait_for_window(display, "Vantorel calculator")
-        xdotool(display, "windowfocus", "--sync", str(main_window))
-        desktop = pyatspi.Registry.getDesktop(0)
-        app = poll("the calculator on the accessibility bus",
-                   lambda: next((a for a in desktop
-                                 if a is not None and a.name == "vantorel-calculator"), None))
-        frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
         z = find(frame, "result z")
         events = Events("object:state-changed:showing", "object:state-changed:focused")
@@ -117,7 +83,7 @@ def main():
         k.keys("space")
         poll("x = 8", lambda: text_of(x) == "8" or None)
         k.wait_focus("x \u00f7 y")
-        assert k.focused() == [("push button", "x \u00f7 y", True, True)], k.focused()
+        assert k.focused() == [(pyatspi.ROLE_PUSH_BUTTON, "x \u00f7 y", True, True)], k.focused()
         k.keys("space")
         poll("z = 4", lambda: text_of(z) == "4" or None)
         print("after z -> x the focus is on x \u00f7 y, and Space there gives z = 4")
@@ -127,9 +93,9 @@ def main():
         k.keys("ctrl+a")
         events.clear()
         k.keys("F10")
-        menu = events.wait_for("the Edit menu", role="popup menu", detail=1)
+        menu = events.wait_for("the Edit menu", role=pyatspi.ROLE_POPUP_MENU, detail=1)
         assert menu["items"] == ["Cut", "Copy", "Paste", "Undo"], menu
-        events.wait_for("Cut highlighted", role="menu item", name="Cut", detail=1)
+        events.wait_for("Cut highlighted", role=pyatspi.ROLE_MENU_ITEM, name="Cut", detail=1)
         cut = find(frame, "Cut", pyatspi.ROLE_MENU_ITEM)
         assert cut.getState().contains(pyatspi.STATE_ENABLED), "Cut is on: x has a selection"
         k.keys("Return")
@@ -139,17 +105,18 @@ def main():
 
         # Alt alone selects the menu bar; Down opens the menu, Return pastes.
         k.keys("alt")
-        menu_bar = [("menu bar", "", True, True), ("menu item", "Edit", True, True)]
+        menu_bar = [(pyatspi.ROLE_MENU_BAR, "", True, True),
+                    (pyatspi.ROLE_MENU_ITEM, "Edit", True, True)]
         poll("the menu bar selected, Edit highlighted",
              lambda: k.focused() == menu_bar or None, timeout=10)
         k.keys("Down", "Down", "Down")
-        events.wait_for("Paste highlighted", role="menu item", name="Paste", detail=1)
+        events.wait_for("Paste highlighted", role=pyatspi.ROLE_MENU_ITEM, name="Paste", detail=1)
         k.keys("Return")
         poll("x pasted", lambda: text_of(x) == "8" or None)
         k.wait_focus("x")
         # Escape walks back: from the menu to the menu bar, then to x.
         k.keys("F10")
-        events.wait_for("the menu again", role="popup menu", detail=1)
+        events.wait_for("the menu again", role=pyatspi.ROLE_POPUP_MENU, detail=1)
         k.keys("Escape", "Escape")
         k.wait_focus("x")
         k.type("1")
@@ -159,7 +126,7 @@ def main():
         # Shift+F10 opens the context menu of x, as the Menu key does ...
         events.clear()
         k.keys("shift+F10")
-        menu = events.wait_for("the context menu of x", role="popup menu", detail=1)
+        menu = events.wait_for("the context menu of x", role=pyatspi.ROLE_POPUP_MENU, detail=1)
         assert any(item.startswith("Paste") for item in menu["items"]), menu
         k.keys("Escape")
         k.wait_focus("x")
@@ -167,7 +134,8 @@ def main():
         k.tab_to("tracking table")
         events.clear()
         k.keys("shift+F10")
-        menu = events.wait_for("the context menu of the table", role="popup menu", detail=1)
+        menu = events.wait_for("the context menu of the table", role=pyatspi.ROLE_POPUP_MENU,
+                               detail=1)
         assert menu["items"] == ["Copy table"], menu
         k.keys("Down", "Return")
         k.tab_to("x", "shift+Tab")
@@ -176,12 +144,7 @@ def main():
              lambda: text_of(x).startswith("Step\t") or None)
         print("Shift+F10 opens the context menus of x and of the table")
     finally:
-        if calculator is not None and calculator.poll() is None:
-            calculator.kill()
-            calculator.wait()
-        bus.terminate()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(calculator)
 
 
 if __name__ == "__main__":

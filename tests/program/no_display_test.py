@@ -18,11 +18,8 @@ import os
 import socket
 import subprocess
 import sys
-import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import start_xvfb  # noqa: E402
+from session import private_folder, start_xvfb, stop
 
 NEEDS = "The calculator needs a graphical session: "
 SESSION_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
@@ -53,9 +50,11 @@ def run(program, folder, runtime, **settings):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    folder = tempfile.mkdtemp(prefix="no-display-")
-    runtime = tempfile.mkdtemp(prefix="runtime-")  # 0700, no compositor in it
-    nowhere = next(n for n in range(99, 999) if x_display_free(n))
+    folder = private_folder("no-display-")
+    runtime = private_folder("runtime-")  # 0700, no compositor in it
+    # Far above the numbers that X servers take for themselves (Xvfb
+    # -displayfd takes the lowest free one), so none starts there meanwhile.
+    nowhere = next(n for n in range(9000, 9999) if x_display_free(n))
     cases = [
         ("no DISPLAY nor WAYLAND_DISPLAY", {},
          "neither DISPLAY nor WAYLAND_DISPLAY is set."),
@@ -86,8 +85,7 @@ def main():
         code, out, err = run(program, folder, runtime, DISPLAY=display,
                              QT_QPA_PLATFORM="nonexistent")
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     print("X server there, platform missing: status %d, stderr %r" % (code, err))
     if code != 1:
         failures.append("platform missing: status %d, not 1" % code)

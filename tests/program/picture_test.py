@@ -19,7 +19,6 @@ Pictures of scale 2 are compared at half size.
 Usage: picture_test.py PROGRAM [OUTPUT-FOLDER]
        picture_test.py PROGRAM --update REFERENCE-FOLDER   (writes references)
 """
-import ctypes
 import os
 import shutil
 import subprocess
@@ -27,27 +26,15 @@ import sys
 import tempfile
 import time
 
+from session import XClient, debian_release, drop_focus, picture_size, screenshot, \
+    start_program, start_xvfb, stop, wait_for_window, xdotool
+from themes import DARK, scheme_environment
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import XClient, start_xvfb, xdotool  # noqa: E402
-from themes import DARK, scheme_environment  # noqa: E402
-
-
-
-def release():
-    """The Debian release this runs on (its code name, "bookworm"). What the
-    pictures show depends on its Qt and its faces (Qt 6.8 and a newer
-    Carlito lay out several lines tighter, draw another stop icon), so each
-    release has its own reviewed set."""
-    with open("/etc/os-release") as lines:
-        for line in lines:
-            key, _, value = line.strip().partition("=")
-            if key == "VERSION_CODENAME":
-                return value.strip('"')
-    raise RuntimeError("/etc/os-release names no release")
-
-
-REFERENCES = os.path.join(HERE, "pictures", release())
+# What the pictures show depends on the release's Qt and faces (Qt 6.8 and a
+# newer Carlito lay out several lines tighter and draw another stop icon),
+# so each release has its own reviewed set.
+REFERENCES = os.path.join(HERE, "pictures", debian_release() or "unknown")
 SCALES = (1, 2)
 # The palettes, by the name their pictures carry: the default one, and a
 # dark desktop's colour scheme.
@@ -66,21 +53,6 @@ TILE_SHARE = 0.15
 NO_NUMBER = "1234567890" * 5 + "abc"
 
 
-def window_ids(display, title):
-    code, out = xdotool(display, "search", "--onlyvisible", "--name", "^%s$" % title)
-    return [int(w) for w in out.split()] if code == 0 and out else []
-
-
-def wait_for_new_window(display, title, known=(), timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        new = [w for w in window_ids(display, title) if w not in known]
-        if new:
-            return new[0]
-        time.sleep(0.1)
-    raise AssertionError("no visible window titled %r" % title)
-
-
 def titles(display, window):
     """WM_NAME and _NET_WM_NAME of a window, as a window manager reads them."""
     env = dict(os.environ, DISPLAY=display)
@@ -92,21 +64,6 @@ def titles(display, window):
         value = out.split(" = ", 1)[1] if " = " in out else out
         names.append(value[1:-1] if value.startswith('"') else value)
     return names
-
-
-def drop_focus(display):
-    """Gives the keyboard focus to no window: no caret blinks and no focus
-    frame shows while the pictures are taken."""
-    x = ctypes.CDLL("libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
-    x.XFlush.argtypes = [ctypes.c_void_p]
-    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    handle = x.XOpenDisplay(display.encode())
-    x.XSetInputFocus(handle, 0, 0, 0)  # None, RevertToNone, CurrentTime
-    x.XFlush(handle)
-    x.XCloseDisplay(handle)
 
 
 def click(display, window, scale, left, top):
@@ -121,21 +78,14 @@ def shoot(display, window, scale, path):
     """The window's picture, brought to the size of scale 1."""
     drop_focus(display)
     time.sleep(0.6)
-    env = dict(os.environ, DISPLAY=display)
     raw = path + ".raw.png"
-    subprocess.run(["import", "-window", str(window), raw], env=env, check=True, timeout=30)
+    screenshot(display, window, raw)
     if scale == 1:
         os.replace(raw, path)
     else:
         # Averages each square of scale x scale pixels.
         subprocess.run(["convert", raw, "-scale", "%d%%" % (100 // scale), path], check=True)
         os.remove(raw)
-
-
-def size_of(path):
-    out = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
-                         text=True, check=True).stdout
-    return tuple(int(v) for v in out.split())
 
 
 def worst_tile(reference, shot, mask):
@@ -153,13 +103,11 @@ def take_pictures(program, display, scale, scheme, out):
     """Opens every window of the program in turn, under the colour scheme
     ("" for the default palette); returns the pictures taken and the titles
     read, by window."""
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-               QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1", LC_ALL="C.UTF-8")
+    env = dict(QT_SCALE_FACTOR=str(scale), QT_ENABLE_HIGHDPI_SCALING="1", LC_ALL="C.UTF-8")
     config = tempfile.mkdtemp(prefix="qt6ct-")
     if SCHEMES[scheme]:
         env.update(scheme_environment(SCHEMES[scheme], config))
-    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+    calculator = start_program(program, display, **env)
     client = XClient(display)
     pictures, names = {}, {}
 
@@ -171,24 +119,23 @@ def take_pictures(program, display, scale, scheme, out):
 
     try:
         xdotool(display, "mousemove", "0", "0")
-        main = wait_for_new_window(display, TITLE)
+        main = wait_for_window(display, TITLE)
         time.sleep(0.5)
         picture("main", main)
         # "Help" (504, 0, 41 x 38 below the menu bar).
         click(display, main, scale, 524, 37)
-        picture("help", wait_for_new_window(display, "Help form"))
+        picture("help", wait_for_window(display, "Help form"))
         client.request_close(main)
-        picture("close", wait_for_new_window(display, "Close calculator"))
+        picture("close", wait_for_window(display, "Close calculator"))
         # A text that is no number in x; leaving the box shows the error box.
         xdotool(display, "windowfocus", "--sync", str(main))
         click(display, main, scale, 276, 85)
         xdotool(display, "type", "--delay", "5", NO_NUMBER)
         click(display, main, scale, 276, 117)
-        picture("error", wait_for_new_window(display, TITLE, known=[main]))
+        picture("error", wait_for_window(display, TITLE, known=[main]))
     finally:
         client.close()
-        calculator.kill()
-        calculator.wait()
+        stop(calculator)
         shutil.rmtree(config, ignore_errors=True)
     return pictures, names
 
@@ -223,9 +170,9 @@ def main():
                 if not os.path.exists(reference):
                     failures.append("no reference picture " + reference)
                     continue
-                if size_of(path) != size_of(reference):
+                if picture_size(path) != picture_size(reference):
                     failures.append("%s is %s, its reference %s" % (
-                        path, size_of(path), size_of(reference)))
+                        path, picture_size(path), picture_size(reference)))
                     continue
                 mask = path.replace(".png", "-differences.png")
                 share = worst_tile(reference, path, mask)
@@ -234,8 +181,7 @@ def main():
                 if share > TILE_SHARE:
                     failures.append("%s differs from %s (see %s)" % (path, reference, mask))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     if not keep:
         shutil.rmtree(out, ignore_errors=True)
     for failure in failures:

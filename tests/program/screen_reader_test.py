@@ -21,13 +21,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from accessibility_test import on_private_bus, poll, walk  # noqa: E402
-from program_test import XClient, start_xvfb, wait_for_window, xdotool  # noqa: E402
+from session import accessible_calculator, focused_controls, poll, private_folder, \
+    program_environment, request_close, start, start_accessibility_bus, start_xvfb, stop, \
+    wait_for_window, window_ids, xdotool
 
 # Generous: Orca and the program share two cores with other tests, and the
 # sanitizer build runs the program several times slower.
@@ -35,7 +33,11 @@ SLOW = 3 if os.environ.get("ASAN_OPTIONS") else 1
 TIMEOUT = 30 * SLOW
 
 # Starts Orca's own entry point with its debug log written line by line:
-# Orca 43 keeps the log in a buffer until it ends otherwise.
+# Orca 43 keeps the log in a buffer until it ends otherwise. Orca looks for
+# other Orcas of the same user by process name across the whole machine,
+# and refuses to start beside one, or with --replace kills them all: this
+# one, in a session of its own, leaves the others alone and keeps the
+# interpreter's process name, out of their reach.
 ORCA_LAUNCHER = r"""
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -47,7 +49,10 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered_open
 sys.argv = ["orca", "--debug-file=" + log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+entry = runpy.run_path("/usr/bin/orca", run_name="orca_entry")["main"]
+entry.__globals__["otherOrcas"] = lambda: []
+entry.__globals__["setProcessName"] = lambda name: None
+sys.exit(entry())
 """
 
 
@@ -78,8 +83,11 @@ def private_home(folder):
 class SpokenLog:
     """The lines Orca speaks, read from its debug log as it writes them."""
 
-    # The spoken text, and the voice's settings after it where Orca logs them.
-    PATTERN = re.compile(r"SPEECH OUTPUT: '(.*)'(\{[^{}]*\})?\s*$")
+    # The spoken text, up to the quote that ends the line or that the
+    # voice's settings follow: Orca 43 writes "SPEECH OUTPUT: 'text'", Orca 48
+    # "SPEECH OUTPUT: 'text' {'family': {...}, ...}", a dict of dicts after a
+    # space. The text may hold quotes itself.
+    PATTERN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{.*\})?\s*$")
 
     def __init__(self, path):
         self.path = path
@@ -131,32 +139,29 @@ class SpokenLog:
 
 
 class Session:
-    """Xvfb, openbox, the private accessibility bus, the calculator and Orca."""
+    """Xvfb, openbox, the private accessibility bus, the calculator and Orca:
+    processes of the test, ended with it (the calculator first)."""
 
     def __init__(self, program):
-        self.folder = tempfile.mkdtemp(prefix="vantorel-orca-")
-        self.processes = []
+        self.folder = private_folder("orca-")
         self.log = SpokenLog(os.path.join(self.folder, "orca.log"))
-        self.xvfb, self.display = start_xvfb()
+        self.outputs = 0
         try:
             self.start_all(program)
         except BaseException:
             self.show_output()
-            self.close()
             raise
 
     def start_all(self, program):
-        home = private_home(self.folder)
-        os.environ.update(home, DISPLAY=self.display)
+        _, self.display = start_xvfb()
+        os.environ.update(private_home(self.folder), DISPLAY=self.display)
+        start_accessibility_bus()
         base = dict(os.environ)
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], base)
         self.start_window_manager(base)
-        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.log.path, "--replace",
+        self.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.log.path,
                     "-u", os.path.join(self.folder, "orca")], base)
         self.log.wait_for("that it is on", lambda line: True, timeout=60 * SLOW)
-        self.calculator = self.start(
-            [program], dict(base, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                            QT_ACCESSIBILITY="1"))
+        self.calculator = self.start([program], program_environment(self.display, True))
         self.main_window = wait_for_window(self.display, "Vantorel calculator", TIMEOUT)
         # Orca has found the window and its focused control.
         self.log.wait_for("the main window", lambda line: "Vantorel calculator" in line,
@@ -175,19 +180,17 @@ class Session:
                 if managing():
                     return
                 time.sleep(0.2)
-            if openbox.poll() is None:
-                openbox.kill()
-                openbox.wait()
+            stop(openbox)
         raise AssertionError("openbox did not start")
 
     def start(self, command, env):
-        output = open(os.path.join(self.folder, "output-%d.txt" % len(self.processes)), "w")
-        output.write(" ".join(command[:1]) + "\n")
-        output.flush()
-        process = subprocess.Popen(command, env=env, stdout=output, stderr=subprocess.STDOUT)
-        output.close()
-        self.processes.append(process)
-        return process
+        """A process of the session; what it writes goes to a file of its own."""
+        path = os.path.join(self.folder, "output-%d.txt" % self.outputs)
+        self.outputs += 1
+        with open(path, "w") as output:
+            output.write(" ".join(command[:1]) + "\n")
+            output.flush()
+            return start(command, env, stdout=output, stderr=subprocess.STDOUT)
 
     def keys(self, *names):
         xdotool(self.display, "key", "--delay", "60", *names)
@@ -204,20 +207,13 @@ class Session:
 
     def focused(self):
         """(role, name) of the control of the program that has the focus, or
-        None. (The inner area of a memo or of the table, a "filler", and the
-        table's cells report the focus of their control.)"""
-        import pyatspi
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != "vantorel-calculator":
-                continue
-            for node in walk(app):
-                try:
-                    if node.getState().contains(pyatspi.STATE_FOCUSED) and \
-                            node.getRoleName() not in ("filler", "table cell"):
-                        return node.getRoleName(), node.name
-                except Exception:
-                    continue
-        return None
+        None; the role is a pyatspi.ROLE_* value."""
+        try:
+            app = accessible_calculator(timeout=1)
+        except AssertionError:
+            return None
+        controls = focused_controls(app)
+        return controls[0][:2] if controls else None
 
     def focus(self, wanted, key="Tab"):
         """Presses the key until `wanted` (role, name) holds for the control
@@ -263,19 +259,6 @@ class Session:
             with open(self.log.path, errors="replace") as log:
                 print("---- end of Orca's log\n" + log.read()[-6000:])
 
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.xvfb.terminate()
-        self.xvfb.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
 
 def word(text):
     """A test for a line that holds the text as a whole word or number."""
@@ -284,6 +267,8 @@ def word(text):
 
 
 def named(name, role=None):
+    """A test of (role, name) for the control of that name (and role, a
+    pyatspi.ROLE_* value)."""
     return lambda r, n: n == name and (role is None or r == role)
 
 
@@ -319,11 +304,13 @@ def entering(s, c, point, name, what, test):
     (Orca may speak the selected text first, from the selection's event, and
     that is not what is checked.) Tries again where Orca spoke no line after
     the name, as it may skip a focus event when events come fast."""
+    import pyatspi
+
     def named_line(line):
         return line.startswith(name + " ")
     for _ in range(3):
         s.focus(lambda r, n: n != name)
-        s.focus(named(name, "text"), "shift+Tab")
+        s.focus(named(name, pyatspi.ROLE_TEXT), "shift+Tab")
         try:
             s.log.wait_for("anything after %r" % name, lambda line: True, after=named_line,
                            timeout=15 * SLOW)
@@ -362,41 +349,43 @@ def menu_heard(s, c, key, what, test, back):
 
 
 def check_program(s):
+    import pyatspi
     c = Checks(s)
     on = s.focused
     # The focus starts in z.
     poll("the focus in the window", lambda: on(), timeout=TIMEOUT)
 
     # A value is spoken whole as the focus enters its box: "0.5", not "0.".
-    s.focus(named("x", "text"))
+    s.focus(named("x", pyatspi.ROLE_TEXT))
     s.type("0.5")
     entering(s, c, "0.5 whole", "x", "0.5 whole on entering x", word("0.5"))
 
     # "x + y" pressed with Space: its result is spoken without the focus
     # moving, naming its box.
     s.type("2")  # over the selected 0.5
-    s.focus(named("y", "text"))
+    s.focus(named("y", pyatspi.ROLE_TEXT))
     s.type("3")
     # A label box too: "result (z)", not "result (z".
     entering(s, c, "0.5 whole", "result label", "result (z) whole on entering its label box",
              lambda line: "result (z)" in line)
-    s.focus(named("x + y", "push button"), "shift+Tab")
+    s.focus(named("x + y", pyatspi.ROLE_PUSH_BUTTON), "shift+Tab")
     caught_up(s, "x + y")
     s.log.set_mark()
     s.keys("space")
     c.expect("result heard", "z 5 after x + y", lambda line: word("5")(line) and "z" in line)
     time.sleep(0.5 * SLOW)
-    c.require("result heard", "the focus stays on x + y", on() == ("push button", "x + y"))
+    c.require("result heard", "the focus stays on x + y",
+              on() == (pyatspi.ROLE_PUSH_BUTTON, "x + y"))
     # "z -> x" moves z into x and empties z; it turns itself off, and the
     # focus moves on before the change is spoken.
-    s.focus(named("z -> x", "push button"), "shift+Tab")
+    s.focus(named("z -> x", pyatspi.ROLE_PUSH_BUTTON), "shift+Tab")
     caught_up(s, "z -> x")
     s.log.set_mark()
     s.keys("space")
     c.expect("result heard", "x 5, z empty after z -> x", lambda line: "x 5, z empty" in line)
 
     # A table cell is spoken with its row's name and its step.
-    s.focus(lambda r, n: r == "table")
+    s.focus(lambda r, n: r == pyatspi.ROLE_TABLE)
     for _ in range(3):
         s.log.set_mark()
         s.keys("Down")
@@ -412,24 +401,24 @@ def check_program(s):
 
     # The context menu opened from the keyboard speaks its first item.
     menu_heard(s, c, "shift+F10", "Copy table as the table's menu opens", word("Copy table"),
-               ("table", "tracking table"))
-    s.focus(named("x", "text"), "shift+Tab")
+               (pyatspi.ROLE_TABLE, "tracking table"))
+    s.focus(named("x", pyatspi.ROLE_TEXT), "shift+Tab")
     menu_heard(s, c, "shift+F10", "the first item as the menu of x opens",
                lambda line: re.match(r"(Undo|Redo|Cut|Copy|Paste|Delete|Select All)\b", line),
-               ("text", "x"))
-    menu_heard(s, c, "F10", "Cut as the Edit menu opens", word("Cut"), ("text", "x"))
+               (pyatspi.ROLE_TEXT, "x"))
+    menu_heard(s, c, "F10", "Cut as the Edit menu opens", word("Cut"), (pyatspi.ROLE_TEXT, "x"))
 
     # The angle-unit box says what it is (in scientific mode, where it is on).
-    s.focus(named("Elementary mode", "radio button"))
+    s.focus(named("Elementary mode", pyatspi.ROLE_RADIO_BUTTON))
     s.keys("Right")
-    poll("scientific mode", lambda: on() == ("radio button", "Scientific mode") or None,
+    poll("scientific mode", lambda: on() == (pyatspi.ROLE_RADIO_BUTTON, "Scientific mode") or None,
          timeout=TIMEOUT)
-    s.focus(lambda r, n: r == "combo box")
+    s.focus(lambda r, n: r == pyatspi.ROLE_COMBO_BOX)
     c.expect("angle unit named", "angle unit on the combo box",
              lambda line: "angle unit" in line and "combo box" in line)
 
     # The help window speaks its text as it opens; Escape closes it.
-    s.focus(named("Help", "push button"))
+    s.focus(named("Help", pyatspi.ROLE_PUSH_BUTTON))
     s.log.set_mark()
     s.keys("space")
     c.expect("help heard", "the help text as the window opens",
@@ -444,17 +433,13 @@ def check_program(s):
         print("Escape closed the help window")
     except AssertionError:
         c.require("help closes", "Escape closes the help window", False)
-        client = XClient(s.display)
-        client.request_close(int(xdotool(s.display, "search", "--onlyvisible", "--name",
-                                         "^Help form$")[1].split()[0]))
-        client.close()
+        for window in window_ids(s.display, "Help form"):
+            request_close(s.display, window)
     s.log.wait_for("the main window again", lambda line: "Vantorel calculator" in line)
 
     # The close window speaks its thank-you line as it opens; Return ends.
     s.log.set_mark()
-    client = XClient(s.display)
-    client.request_close(s.main_window)
-    client.close()
+    request_close(s.display, s.main_window)
     c.expect("thanks heard", "the thank-you line as the close window opens",
              lambda line: "Thank you for using the calculator" in line)
     wait_for_window(s.display, "Close calculator", TIMEOUT)
@@ -467,7 +452,6 @@ def check_program(s):
 
 
 def main():
-    on_private_bus()
     program = os.path.abspath(sys.argv[1])
     session = Session(program)
     try:
@@ -479,8 +463,6 @@ def main():
     except BaseException:
         session.show_output()
         raise
-    finally:
-        session.close()
 
 
 if __name__ == "__main__":

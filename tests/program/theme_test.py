@@ -24,11 +24,9 @@ import tempfile
 import time
 from collections import Counter
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from program_test import start_xvfb, wait_for_window, xdotool  # noqa: E402
-from picture_test import drop_focus  # noqa: E402
-from themes import BLACK_ON_WHITE, DARK, WHITE_ON_BLACK, scheme_colours, scheme_environment  # noqa: E402,E501
+from session import drop_focus, screenshot, start_program, start_xvfb, stop, wait_for_window, \
+    window_geometry
+from themes import BLACK_ON_WHITE, DARK, WHITE_ON_BLACK, scheme_colours, scheme_environment
 
 SCHEMES = {"dark": DARK, "black on white": BLACK_ON_WHITE, "white on black": WHITE_ON_BLACK}
 
@@ -89,26 +87,20 @@ def hex_of(rgb):
 def check_scheme(program, display, name, scheme, out):
     """The failures under one scheme."""
     config = tempfile.mkdtemp(prefix="qt6ct-")
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
-               **scheme_environment(scheme, config))
-    env.pop("QT_SCALE_FACTOR", None)
-    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+    calculator = start_program(program, display, LC_ALL="C.UTF-8",
+                               **scheme_environment(scheme, config))
     picture = os.path.join(out, "theme-%s.png" % name.replace(" ", "-"))
     try:
         window = wait_for_window(display, "Vantorel calculator")
         time.sleep(0.7)
         drop_focus(display)
         time.sleep(0.3)
-        subprocess.run(["import", "-display", display, "-window", str(window), picture],
-                       check=True, timeout=30)
-        _, out_geometry = xdotool(display, "getwindowgeometry", "--shell", str(window))
+        screenshot(display, window, picture)
+        height = window_geometry(display, window)[3]
     finally:
-        calculator.kill()
-        calculator.wait()
+        stop(calculator)
         shutil.rmtree(config, ignore_errors=True)
-    geometry = dict(line.split("=", 1) for line in out_geometry.splitlines() if "=" in line)
-    menu_bar = int(geometry["HEIGHT"]) - CLIENT_HEIGHT
+    menu_bar = height - CLIENT_HEIGHT
 
     failures = []
     # The window's background: the scheme's window colour tinted a fifth of
@@ -144,8 +136,7 @@ def main():
         for name, scheme in SCHEMES.items():
             failures += check_scheme(program, display, name, scheme, out)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     if not keep and not failures:
         shutil.rmtree(out, ignore_errors=True)
     for failure in failures:

@@ -42,12 +42,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from accessibility_test import (accessible_calculator, find, on_private_bus, poll,  # noqa: E402
-                                text_of)
-from program_test import start_xvfb, xdotool  # noqa: E402
+from session import accessible_calculator, find, poll, private_folder, screenshot, start, \
+    start_accessibility_bus, start_xvfb, stop, text_of, xdotool
 
 APP_ID = "example.vantorel.calculator"
 SOCKET = "vantorel-test"
@@ -60,16 +58,16 @@ class Weston:
     """A weston of its own, with the debug streams enabled."""
 
     def __init__(self, *backend, display=None):
-        self.runtime = tempfile.mkdtemp(prefix="wayland-")  # mode 0700
+        self.runtime = private_folder("wayland-")  # mode 0700
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("DISPLAY", None)
         if display:
             env["DISPLAY"] = display
         self.log = open(os.path.join(self.runtime, "weston.log"), "w+")
-        self.process = subprocess.Popen(
+        self.process = start(
             ["weston", *backend, "--socket=" + SOCKET, "--debug", "--no-config",
-             "--idle-time=0"], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+             "--idle-time=0"], env, stdout=self.log, stderr=subprocess.STDOUT)
         socket = os.path.join(self.runtime, SOCKET)
         try:
             poll("weston's socket", lambda: os.path.exists(socket) or None)
@@ -103,17 +101,14 @@ class Weston:
         return found
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
+        stop(self.process)
         self.log.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 def start_calculator(program, weston):
     env = weston.client_env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    return subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True)
+    return start([program], env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
 def press(app, window_title, caption):
@@ -123,13 +118,16 @@ def press(app, window_title, caption):
     button.queryAction().doAction(0)
 
 
-def stop(calculator):
+def end(calculator):
+    """Kills the calculator if it still runs; what it wrote (out, err)."""
     if calculator.poll() is None:
         calculator.kill()
-    return calculator.communicate(timeout=20)
+    out, err = calculator.communicate(timeout=20)
+    stop(calculator)
+    return out, err
 
 
-def screenshot(weston, picture):
+def weston_screenshot(weston, picture):
     """weston's own picture of its screen (its screenshooter answers only
     with --debug), taken by weston-screenshooter into its working folder."""
     folder = tempfile.mkdtemp(prefix="screenshot-", dir=weston.runtime)
@@ -151,10 +149,10 @@ def headless(program, shots):
         press(app, "Vantorel calculator", "Help")
         weston.wait_for("Help form")
         print("headless: Help opens the help window")
-        screenshot(weston, os.path.join(shots, "headless.png"))
+        weston_screenshot(weston, os.path.join(shots, "headless.png"))
         assert calculator.poll() is None, "the program ended"
     finally:
-        out, err = stop(calculator)
+        out, err = end(calculator)
         weston.stop()
     assert err == "", "the program wrote to stderr:\n" + err
 
@@ -169,7 +167,7 @@ def with_seat(program, shots):
         weston = Weston("--backend=x11-backend.so", "--use-pixman", "--width=1280",
                         "--height=900", display=display)
         calculator = start_calculator(program, weston)
-        main = weston.wait_for("Vantorel calculator")
+        weston.wait_for("Vantorel calculator")
         app = accessible_calculator()
         frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
         x = poll("box x", lambda: find(frame, "x", pyatspi.ROLE_TEXT))
@@ -187,9 +185,15 @@ def with_seat(program, shots):
 
         # Weston follows the X pointer only from the moment it enters its
         # window: the Xvfb is larger, and the pointer comes from outside.
-        _, _, top, right, _ = weston.wait_for("Vantorel calculator")
+        # It enters over the window's middle and settles there before it
+        # moves to the close box: weston 14 gives the program no button
+        # event for a click that comes with the pointer's entry.
+        _, left, top, right, bottom = weston.wait_for("Vantorel calculator")
         xdotool(display, "mousemove", "1350", "950")
+        xdotool(display, "mousemove", str((left + right) // 2), str((top + bottom) // 2))
+        time.sleep(0.5)
         xdotool(display, "mousemove", str(right + CLOSE_BOX[0]), str(top + CLOSE_BOX[1]))
+        time.sleep(0.5)
         xdotool(display, "click", "--delay", "50", "1")
         weston.wait_for("Close calculator")
         assert calculator.poll() is None, "closing the main window ended the program"
@@ -198,49 +202,30 @@ def with_seat(program, shots):
         press(app, "Vantorel calculator", "Help")
         weston.wait_for("Help form")
         print("Help opens the help window")
-        subprocess.run(["import", "-display", display, "-window", "root",
-                        os.path.join(shots, "seat.png")], check=True, timeout=30)
+        screenshot(display, "root", os.path.join(shots, "seat.png"))
 
         press(app, "Close calculator", "Finish")
         out, err = calculator.communicate(timeout=20)
     finally:
         if calculator is not None and calculator.returncode is None:
-            out, err = stop(calculator)
+            out, err = end(calculator)
         if weston is not None:
             weston.stop()
-        xvfb.terminate()
-        xvfb.wait()
+        stop(xvfb)
     assert calculator.returncode == 0, "exit code %d, stderr:\n%s" % (calculator.returncode, err)
     print("Finish ends the program with exit code 0")
     assert err == "", "the program wrote to stderr:\n" + err
 
 
-def start_accessibility_bus():
-    """An accessibility bus for this test alone, ready for use. Its socket
-    goes into a private XDG_RUNTIME_DIR: the default, ~/.cache/at-spi/bus,
-    is shared with every other test that starts a bus at the same time."""
-    folder = tempfile.mkdtemp(prefix="a11y-")
-    os.environ["XDG_RUNTIME_DIR"] = folder
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    socket = os.path.join(folder, "at-spi", "bus")
-    poll("the accessibility bus", lambda: os.path.exists(socket) or None)
-    return bus, folder
-
-
 def main():
-    on_private_bus()
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="wayland-shots-")
     os.makedirs(shots, exist_ok=True)
-    bus, folder = start_accessibility_bus()
-    try:
-        headless(program, shots)
-        with_seat(program, shots)
-    finally:
-        bus.terminate()
-        bus.wait()
-        shutil.rmtree(folder, ignore_errors=True)
+    # No DISPLAY: the bus is found over the session bus, as on a Wayland
+    # desktop.
+    start_accessibility_bus()
+    headless(program, shots)
+    with_seat(program, shots)
 
 
 if __name__ == "__main__":
