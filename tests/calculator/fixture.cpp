@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QRadioButton>
 
 namespace vantorel::testing {
 
@@ -67,6 +68,30 @@ std::vector<QWidget*> neverDisabled(TForm1& f) {
     return controls;
 }
 
+QString nextStop(TForm1& f, const QString& from, int step) {
+    const auto& chain = kTabChain;
+    const auto size = static_cast<qsizetype>(chain.size());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < size; ++i)
+        if (QLatin1String(kControls[chain[static_cast<std::size_t>(i)]].name) == from)
+            at = i;
+    if (at < 0)
+        qFatal("%s is not in the tab chain", qPrintable(from));
+    for (qsizetype i = 1; i <= size; ++i) {
+        const auto next = static_cast<std::size_t>(((at + step * i) % size + size) % size);
+        QWidget* w = controlOf(f, chain[next]);
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (w->isEnabled() && (radio == nullptr || radio->isChecked()))
+            return w->objectName();
+    }
+    return from;
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QString focusName() {
     QWidget* w = QApplication::focusWidget();
     if (w == nullptr)
@@ -91,9 +116,7 @@ Calculator::Calculator()
     : previous_(prepare(&boxes)), form_(std::make_unique<TForm1>()), unit(*form_) {
     form_->ResultMemo->setFocus();
     form_->show();
-    QApplication::setActiveWindow(form_.get());
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    if (!activate(form_.get()))
         qWarning("calculator window did not become active");
 }
 

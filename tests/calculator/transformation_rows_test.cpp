@@ -51,8 +51,7 @@ bool refused(const Transformation& row, double v) {
 std::vector<Point> pointsOf(const Transformation& row, const RowReference& ref) {
     const std::string table = ref.table;
     std::vector<Point> all;
-    for (const Reference& r :
-         readReferences(std::string(VANTOREL_REFERENCE_TABLES) + "/" + table)) {
+    for (const Reference& r : readTable(std::string(VANTOREL_REFERENCE_TABLES) + "/" + table)) {
         const auto& w = r.words;
         Point p;
         p.line = r.line;
