@@ -24,7 +24,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 fi
 
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ensure_packages "$BUILD_PACKAGES" "$TEST_PACKAGES"
 ensure_comma_locale
 build_quietly "$dir" "${options[@]}"
 cd "$dir"

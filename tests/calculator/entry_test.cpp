@@ -22,48 +22,10 @@ using vantorel::testing::activate;
 using vantorel::testing::Calculator;
 using vantorel::testing::focusName;
 using vantorel::testing::nextStop;
+using vantorel::testing::press;
 using vantorel::testing::widgetsOf;
 
 namespace {
-
-TButton* keypadButton(TForm1& f, QChar key) {
-    switch (key.unicode()) {
-    case '1':
-        return f.Button1;
-    case '2':
-        return f.Button2;
-    case '3':
-        return f.Button3;
-    case '4':
-        return f.Button4;
-    case '5':
-        return f.Button5;
-    case '6':
-        return f.Button6;
-    case '7':
-        return f.Button7;
-    case '8':
-        return f.Button8;
-    case '9':
-        return f.Button9;
-    case '0':
-        return f.Button10;
-    case '.':
-        return f.Button13;
-    case '<':
-        return f.Button11; // Clear last
-    case 'C':
-        return f.Button12; // Clear x or y
-    default:
-        return nullptr;
-    }
-}
-
-// Clicks the keypad buttons named by the characters.
-void press(Calculator& c, const QString& keys) {
-    for (QChar key : keys)
-        c.click(keypadButton(c.form(), key));
-}
 
 // Mouse events through the window, as the window system delivers them: a
 // modal box blocks them from the window beneath it.

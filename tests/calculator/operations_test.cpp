@@ -98,7 +98,7 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("fault");
         auto result = [](const char* name, const char* x, const char* y, const char* op,
-                         const char* z, QStringList cells = {}) {
+                         const char* z, const QStringList& cells = {}) {
             QTest::newRow(name) << x << y << op << z << cells << QString();
         };
         const QString zeroDivide = QStringLiteral("Floating point division by zero.");

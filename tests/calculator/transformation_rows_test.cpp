@@ -17,6 +17,7 @@
 #include "numbers/number_text.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,10 +42,9 @@ struct Point {
 constexpr std::size_t kPointsPerRow = 6;
 
 bool refused(const Transformation& row, double v) {
-    for (const Refusal& refusal : row.refusals)
-        if (refusal.refuses != nullptr && refusal.refuses(v))
-            return true;
-    return false;
+    return std::ranges::any_of(row.refusals, [v](const Refusal& refusal) {
+        return refusal.refuses != nullptr && refusal.refuses(v);
+    });
 }
 
 // The operands of the row's reference that the row accepts, a few of them.

@@ -2,25 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's look: places, sizes, parents, fonts, colours, tab
-// order and hints, each from the control table and checked against rules
-// that follow from the layout (no overlaps, one visit per control) and a
-// few values worth a name; the reference pictures (tests/program) show the
-// rest. The Edit menu; the flower pictures.
-#include "expectations.h"
+// The main window's look: places, sizes, parents, fonts, colours and
+// hints, each from the control table and checked against rules that follow
+// from the layout (no overlaps) and a few values worth a name; the
+// reference pictures (tests/program) show the rest. The flower pictures.
+// (The tab order has tab_order_test, the Edit menu edit_menu_test.)
 #include "fixture.h"
 #include "rows.h"
 
 #include "window/control_table.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 

@@ -51,13 +51,14 @@ public:
         const auto found = worst_.find(family);
         return found == worst_.end() ? 0 : found->second.count;
     }
-    void print(testing::Test& test) const {
+    // Prints each family's largest error and records it with the test.
+    void print() const {
         for (const auto& [family, worst] : worst_) {
             std::ostringstream text;
             text << static_cast<double>(worst.ulps) << " ulp over " << worst.count << " cases, at "
                  << worst.where;
             std::cout << "[ largest  ] " << family << ": " << text.str() << "\n";
-            test.RecordProperty("largest_error_" + family, text.str());
+            testing::Test::RecordProperty("largest_error_" + family, text.str());
         }
     }
 
@@ -91,7 +92,7 @@ TEST(ReferenceMath, Power) {
         log.add("power", ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
 }
 
 // Reciprocal, square and square root within one ulp of the exact value;
@@ -118,7 +119,7 @@ TEST(ReferenceMath, ElementaryFunctions) {
                                        : 1.0L)
             << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
     for (const auto& [name, function] : functions)
         EXPECT_GT(log.count(name), 0) << name;
 }
@@ -140,7 +141,7 @@ TEST(ReferenceMath, ExponentialLogarithmsHyperbolic) {
         log.add(name, ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
     EXPECT_LE(log.largest("sinh"), 1.0L);
     EXPECT_LE(log.largest("tanh"), 1.0L);
 }
@@ -158,13 +159,13 @@ TEST(ReferenceMath, Trigonometry) {
         const std::string& name = row.words.at(0);
         const int unit = static_cast<int>(row.number(1));
         const double v = row.number(2);
-        const double got = forward.count(name) ? forward.at(name)(toRadians(v, unit))
-                                               : fromRadians(inverse.at(name)(v), unit);
+        const double got = forward.contains(name) ? forward.at(name)(toRadians(v, unit))
+                                                  : fromRadians(inverse.at(name)(v), unit);
         const long double ulps = ulpsOff(got, row.number(3), row.number(4));
         log.add(name + " " + unitNames[unit], ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
 }
 
 // The ascending product in extended precision, bit for bit.
@@ -192,7 +193,7 @@ TEST(ReferenceMath, NormalC) {
         differing += got != row.number(1);
         ++count;
     }
-    log.print(*this);
+    log.print();
     std::cout << "[ C        ] " << differing << " of " << count << " differ from the reference\n";
     EXPECT_LE(differing, count / 300);
 }
