@@ -38,7 +38,7 @@ if [ "$part" = all ] && [ $# -gt 0 ]; then
     exit 2
 fi
 
-ensure_packages $BUILD_PACKAGES $BENCH_PACKAGES
+ensure_packages "$BUILD_PACKAGES" "$BENCH_PACKAGES"
 dir=build/bench
 build_quietly "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_BENCHMARKS=ON -DVANTOREL_TESTS=OFF
 
@@ -69,10 +69,10 @@ run_calculator() {
 if [ "$part" = build ]; then
     exit 0
 elif [ "$part" = all ]; then
-    run_startup
-    run_phases
-    run_numbers
-    run_calculator
+    run_startup "$@" # no arguments here: checked above
+    run_phases "$@"
+    run_numbers "$@"
+    run_calculator "$@"
 else
     "run_$part" "$@"
 fi

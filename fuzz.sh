@@ -24,7 +24,7 @@ if ! [[ $seconds =~ ^([0-9]+|replay)$ ]]; then
     exit 2
 fi
 
-ensure_packages $BUILD_PACKAGES $BENCH_PACKAGES
+ensure_packages "$BUILD_PACKAGES" "$BENCH_PACKAGES"
 dir=build/fuzz
 build_quietly "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_FUZZ=ON -DVANTOREL_GUI=OFF \
     -DVANTOREL_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++

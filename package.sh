@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 
-ensure_packages $BUILD_PACKAGES dpkg-dev file
+ensure_packages "$BUILD_PACKAGES" dpkg-dev file
 build_quietly build/package -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF
 cd build/package
 echo "Packaging in build/package ..."

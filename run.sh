@@ -18,6 +18,6 @@ fi
 
 . scripts/packages.sh
 
-ensure_packages $BUILD_PACKAGES
+ensure_packages "$BUILD_PACKAGES"
 build_quietly build/release -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF
 exec build/release/src/vantorel-calculator

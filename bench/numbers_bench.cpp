@@ -20,7 +20,7 @@ namespace {
 
 using namespace vantorel;
 
-void textToNumber(benchmark::State& state, std::string text, char32_t separator) {
+void textToNumber(benchmark::State& state, const std::string& text, char32_t separator) {
     for (auto _ : state)
         benchmark::DoNotOptimize(textToDouble(text, separator));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

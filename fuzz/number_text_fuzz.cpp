@@ -34,6 +34,7 @@
 #include "numbers/text_to_number.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -178,7 +179,7 @@ Reference referenceValue(std::string_view text, const std::string& separator) {
 }
 
 bool sameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // What reading a text with one separator must give: the grammar decides
@@ -279,7 +280,7 @@ void checkGeneralRoundTrip(double d, char32_t separator) {
 // [-]d<sep>dddE(+|-)ddd, the exponent with at least three digits and no
 // more zeros in front than make three.
 bool tableShape(const std::string& t, const std::string& sep) {
-    std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     auto digit = [&](std::size_t at) {
         return at < t.size() && t[at] >= '0' && t[at] <= '9';
     };

@@ -4,21 +4,48 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Lints the program's sources: clang-tidy with the checks of .clang-tidy and
-# clazy with its levels 0 and 1, over every source file in src/ and the
-# headers of src/ that they include. Prints each finding once and fails if
-# there is any. Uses the compile commands of build/lint (configured here with
-# clang, nothing is compiled).
-#   scripts/lint.sh              all of src/
-#   scripts/lint.sh FILE...      these source files only (e.g. src/numbers/*.cpp)
-# A deliberate case is kept with a NOLINT comment (clang-tidy) or a
-# "clazy:exclude=CHECK" comment (clazy) that names the check and gives the
-# reason in one line.
+# Lints the whole tree and fails on any finding:
+#   - the formatting of every C++ file in src/, tests/, bench/ and fuzz/
+#     (clang-format with .clang-format, nothing rewritten);
+#   - every shell script (shellcheck);
+#   - the Python files (the place for their linter is marked below);
+#   - clang-tidy with the checks of .clang-tidy over the C++ sources of
+#     src/, tests/, bench/ and fuzz/ and the headers of the tree that they
+#     include, and clazy with its levels 0 and 1 over src/.
+# Prints each finding once. Uses the compile commands of build/lint (the
+# lint preset, with clang; only the moc files are generated).
+#   scripts/lint.sh              everything
+#   scripts/lint.sh FILE...      clang-tidy and clazy on these source files only
+# A deliberate case is kept with a NOLINT comment (clang-tidy), a
+# "clazy:exclude=CHECK" comment (clazy) or a "shellcheck disable=CODE"
+# comment that names the check and gives the reason in one line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-ensure_packages $BUILD_PACKAGES $LINT_PACKAGES
+ensure_packages "$BUILD_PACKAGES" "$TEST_PACKAGES" "$BENCH_PACKAGES" "$LINT_PACKAGES"
+status=0
+
+# ---- Formatting ----
+mapfile -t cxx < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+if ! clang-format --dry-run -Werror "${cxx[@]}"; then
+    echo "lint: clang-format: files above are not formatted (clang-format -i FILE)" >&2
+    status=1
+fi
+
+# ---- Shell scripts ----
+# Every file with a shell's #! line, and the sourced scripts/packages.sh.
+mapfile -t shells < <(
+    find . -path ./build -prune -o -path ./.git -prune -o -type f -print |
+        while read -r file; do
+            head -n 1 "$file" | grep -qE '^#!.*\b(ba)?sh\b' && echo "$file"
+        done | sort
+)
+shells+=(scripts/packages.sh)
+if ! shellcheck -x "${shells[@]}"; then
+    echo "lint: shellcheck: findings above" >&2
+    status=1
+fi
 
 # ---- Python: flake8 (settings in .flake8) over every Python file of the
 # tree, by name or by its first line; its findings fail the lint at the end.
@@ -30,15 +57,22 @@ while IFS= read -r -d '' file; do
     esac
 done < <(if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then git ls-files -z; else
     find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0; fi)
-python_lint=0
-flake8 -- "${python_files[@]}" || python_lint=1
-echo "lint: ${#python_files[@]} Python files, flake8 $([ $python_lint -eq 0 ] && echo clean || echo "found the above")"
+if flake8 -- "${python_files[@]}"; then
+    echo "lint: ${#python_files[@]} Python files, flake8 clean"
+else
+    echo "lint: flake8: findings above" >&2
+    status=1
+fi
 # ---- end of the Python section
+
+# ---- clang-tidy and clazy ----
+# The lint preset of CMakePresets.json, configured afresh when the presets
+# change.
 dir=build/lint
-if [ ! -f "$dir/build.ninja" ]; then
+if [ ! -f "$dir/build.ninja" ] || [ CMakePresets.json -nt "$dir/CMakeCache.txt" ]; then
+    rm -rf "$dir"
     log=$(mktemp)
-    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-        -DVANTOREL_TESTS=OFF >"$log" 2>&1; then
+    if ! cmake --preset lint >"$log" 2>&1; then
         cat "$log" >&2
         rm -f "$log"
         exit 1
@@ -48,16 +82,22 @@ else
     # Picks up new or removed source files.
     cmake "$dir" >/dev/null
 fi
+# The tests include the moc files of their own classes.
+mapfile -t autogen < <(ninja -C "$dir" -t targets all | sed -n 's/^\([^:]*_autogen\): phony$/\1/p')
+if [ ${#autogen[@]} -gt 0 ] && ! ninja -C "$dir" "${autogen[@]}" >/dev/null; then
+    echo "lint: generating the moc files failed" >&2
+    exit 1
+fi
 
 if [ $# -gt 0 ]; then
     files=("$@")
 else
     mapfile -t files < <(python3 -c '
 import json, os, sys
-root = os.path.join(os.getcwd(), "src") + os.sep
+roots = [os.path.join(os.getcwd(), d) + os.sep for d in ("src", "tests", "bench", "fuzz")]
 for entry in json.load(open(sys.argv[1])):
     path = os.path.join(entry["directory"], entry["file"])
-    if path.startswith(root):
+    if any(path.startswith(root) for root in roots):
         print(os.path.relpath(path))
 ' "$dir/compile_commands.json" | sort -u)
 fi
@@ -68,7 +108,8 @@ fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-headers='/src/(app|core|numbers|toolkit|window)/'
+# The tree's own headers; not the moc files under build/.
+headers="^$PWD/(src|tests|bench|fuzz)/"
 jobs=$(nproc)
 
 # One tool run per file, as many at a time as there are cores; each writes
@@ -78,8 +119,9 @@ lint_one() {
     local tool=$1 file=$2 log
     log="$out/$tool-$(echo "$file" | tr / _).log"
     case $tool in
-    tidy) clang-tidy -p "$dir" --quiet "$file" >"$log" 2>&1 || touch "$log.failed" ;;
+    tidy) clang-tidy -p "$dir" --quiet --header-filter="$headers" "$file" >"$log" 2>&1 || touch "$log.failed" ;;
     clazy)
+        case $file in src/*) ;; *) return 0 ;; esac
         clazy-standalone -p "$dir" --checks=level0,level1 --header-filter="$headers" \
             --ignore-dirs='^/usr/' "$file" >"$log" 2>&1 || touch "$log.failed"
         ;;
@@ -128,4 +170,4 @@ if [ "$failed" -gt 0 ]; then
     done
 fi
 echo "lint: ${#files[@]} files, $count findings"
-[ "$count" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$python_lint" -eq 0 ]
+[ "$count" -eq 0 ] && [ "$failed" -eq 0 ] && [ "$status" -eq 0 ]

@@ -5,6 +5,8 @@
 # Installs Debian packages that are missing and builds, quietly: one line
 # before each long step, nothing when all is there. Sourced by the scripts
 # at the top of the tree.
+# The package lists are read by those scripts:
+# shellcheck shell=bash disable=SC2034
 
 # What building and running the calculator needs; qt6-wayland lets it run
 # natively on a Wayland desktop (without it Qt falls back to XWayland).
@@ -17,16 +19,22 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mes
 TEST_PACKAGES="git libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db librsvg2-bin weston qt6ct orca speech-dispatcher speech-dispatcher-espeak-ng openbox"
 # What the benchmarks and the fuzzer need on top.
 BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-dev xvfb xauth python3 python3-xlib dbus-daemon"
-# What scripts/lint.sh needs on top of the build packages; flake8 lints
-# the Python files.
-LINT_PACKAGES="clang clang-tidy clazy python3 flake8"
+# What scripts/lint.sh needs on top of the build packages (and of the test
+# and benchmark packages, whose sources it lints too); flake8 lints the
+# Python files.
+LINT_PACKAGES="clang clang-tidy clazy clang-format shellcheck python3 flake8"
 
+# Each argument is a list of package names separated by spaces.
 ensure_packages() {
     local missing=()
-    local p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
+    local list p
+    local names=()
+    for list in "$@"; do
+        read -ra names <<<"$list"
+        for p in "${names[@]}"; do
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+                missing+=("$p")
+        done
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=""

@@ -68,8 +68,9 @@ click 196 277                     # x + y
 click 188 36                      # Flowers
 sleep 0.5
 if [ -n "${3:-}" ]; then
-    # Split on purpose: one key name a word.
-    xdotool key --delay 100 $3
+    # One key name a word.
+    read -ra keys <<<"$3"
+    xdotool key --delay 100 "${keys[@]}"
     sleep 0.5
 fi
 # The window's part of the screen, so that a menu open over it shows too.

@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "toolkit/message_box.h"
 #include "toolkit/style.h"
 
 #include <QApplication>
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
     session.opened();
     QApplication::setApplicationName(QStringLiteral("vantorel-calculator"));
     // No application display name: Qt would append it to every window title,
-    // and each window shows exactly its own caption.
+    // and each window shows exactly its own caption. The message boxes carry
+    // the program's title instead.
+    vantorel::setApplicationTitle(QStringLiteral("Vantorel calculator"));
     QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));

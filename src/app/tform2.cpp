@@ -4,6 +4,7 @@
 
 #include "app/tform2.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/placement.h"
 

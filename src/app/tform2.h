@@ -6,8 +6,8 @@
 // button) or closing it (also Escape) ends the program.
 #pragma once
 
-#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace vantorel {
 

@@ -5,8 +5,8 @@
 // The help window: a fixed explanation text. Escape closes it.
 #pragma once
 
-#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
+#include "toolkit/form.h"
 
 namespace vantorel {
 

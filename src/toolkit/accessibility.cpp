@@ -4,6 +4,7 @@
 
 #include "toolkit/accessibility.h"
 
+#include "toolkit/form.h"
 #include "toolkit/message_box.h"
 
 #include <QAccessible>
@@ -44,10 +45,6 @@ QString openingParagraph(const QStringList& lines) {
             break;
     }
     return paragraph.join(QLatin1Char(' '));
-}
-
-TForm::TForm() {
-    exposeWindowRoles();
 }
 
 } // namespace vantorel

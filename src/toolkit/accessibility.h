@@ -5,14 +5,14 @@
 // What screen readers are told about the program's own windows.
 #pragma once
 
+#include <QString>
 #include <QStringList>
-#include <QWidget>
 
 namespace vantorel {
 
 // Gives screen readers the roles of the program's own windows (once; later
-// calls do nothing): a TForm is a window, a MessageBox an alert, each named
-// by its title. Qt gives a plain top-level QWidget the role of a client
+// calls do nothing): a TForm (toolkit/form.h) is a window, a MessageBox an
+// alert, each named by its title. Qt gives a plain top-level QWidget the role of a client
 // area ("filler"), under which a screen reader does not announce it.
 void exposeWindowRoles();
 
@@ -21,15 +21,5 @@ void exposeWindowRoles();
 // by spaces. A window's text gives it as its description, which a screen
 // reader speaks as the window opens with the focus in the text.
 QString openingParagraph(const QStringList& lines);
-
-// A window of the program besides the main one (a QMainWindow, which Qt
-// presents as a window already): a top-level widget that screen readers
-// see as a window named by its title.
-class TForm : public QWidget {
-    Q_OBJECT
-
-public:
-    TForm();
-};
 
 } // namespace vantorel

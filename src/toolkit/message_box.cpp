@@ -77,6 +77,11 @@ MessageSink& dialogBoxes() {
 
 MessageSink* currentSink = nullptr; // none set: the boxes on the screen
 
+QString& boxTitle() {
+    static QString title;
+    return title;
+}
+
 } // namespace
 
 MessageSink& messageSink() {
@@ -90,7 +95,11 @@ MessageSink* setMessageSink(MessageSink* sink) {
 }
 
 QString applicationTitle() {
-    return QStringLiteral("Vantorel calculator");
+    return boxTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : boxTitle();
+}
+
+void setApplicationTitle(const QString& title) {
+    boxTitle() = title;
 }
 
 void ShowMessage(const QString& text) {

@@ -20,7 +20,7 @@ namespace vantorel {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // A modal box with the program's name as caption, the text and OK.
+    // A modal box with applicationTitle() as caption, the text and OK.
     virtual void showMessage(const QString& text) = 0;
     // The same with a stop icon, for a fault that ended a handler.
     virtual void showError(const QString& text) = 0;
@@ -31,8 +31,10 @@ MessageSink& messageSink();
 // Replaces the sink (nullptr restores the default). Returns the previous one.
 MessageSink* setMessageSink(MessageSink* sink);
 
-// The program's name, the caption of every message box.
+// The caption of every message box: the title the program gives once at
+// its start, or the application's display name while it has given none.
 QString applicationTitle();
+void setApplicationTitle(const QString& title);
 
 void ShowMessage(const QString& text);
 

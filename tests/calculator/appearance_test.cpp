@@ -147,8 +147,7 @@ private slots:
     void focusShowsInTheOtherWindows() {
         TForm2 close;
         close.show();
-        QApplication::setActiveWindow(&close);
-        QVERIFY(QTest::qWaitForWindowActive(&close));
+        QVERIFY(activate(&close));
         checkFocusShows(close.Memo1, close.FinishButton);
         checkFocusShows(close.FinishButton, close.Memo1);
         close.hide();
@@ -157,8 +156,7 @@ private slots:
         auto* other = new QPushButton(QStringLiteral("elsewhere"), &help);
         other->move(0, help.height() - 10);
         help.show();
-        QApplication::setActiveWindow(&help);
-        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QVERIFY(activate(&help));
         checkFocusShows(help.Memo1, other);
     }
 };

@@ -145,7 +145,7 @@ Step undoFromMenu() {
     };
 }
 
-Step then(Step first, Step second) {
+Step then(const Step& first, const Step& second) {
     return [=](Calculator& c, TEdit* box) {
         first(c, box);
         second(c, box);

@@ -2,13 +2,20 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Operand entry, the entry target, the focus rules, button availability and
-# the two modes.
+# Operand entry, one concern a file: the keypad; the entry target and its
+# captions; the enter and exit rules of the operand boxes; button
+# availability and the two modes.
+vantorel_calculator_test(keypad_test keypad_test.cpp)
+vantorel_calculator_test(captions_test captions_test.cpp)
 vantorel_calculator_test(entry_test entry_test.cpp)
 vantorel_calculator_test(availability_test availability_test.cpp)
-# Keyboard-only use: the focus after a handler turns off the focused
-# control, and the menus from the keyboard.
+# The focus and the keyboard: the tab order; where the focus goes after a
+# handler turns off the focused control; keyboard-only use with the
+# context menus; the Edit menu, from the mouse and the keyboard.
+vantorel_calculator_test(tab_order_test tab_order_test.cpp)
+vantorel_calculator_test(focus_move_test focus_move_test.cpp)
 vantorel_calculator_test(keyboard_test keyboard_test.cpp)
+vantorel_calculator_test(edit_menu_test edit_menu_test.cpp)
 
 # The same rules as plain functions, without a window.
 add_executable(rules_test ${CMAKE_CURRENT_LIST_DIR}/rules_test.cpp)

@@ -19,7 +19,10 @@ namespace vantorel::expected {
 
 // ---- Button groups ----
 
-// DisableXbuttons turns these off, in this order.
+// DisableXbuttons turns these off. The rule walks them in the order of the
+// control table, not in this one, and the order shows nowhere: the focus
+// waits for the handler's end before it moves on; rules_test holds the
+// members only.
 inline constexpr std::array<std::string_view, 36> kDisableGroup = {
     "CX_Button",     "CY_button",      "ClearXButton",     "ClearYbutton",
     "ChSignXButton", "InvertXButton",  "SqrXButton",       "SqrtXButton",
@@ -32,8 +35,8 @@ inline constexpr std::array<std::string_view, 36> kDisableGroup = {
     "StoToYbutton",  "Button14",       "XComboBox",        "Edit6",
 };
 
-// EnableXbuttons turns these on, in this order: the disable group without
-// the two-operand and the move buttons.
+// EnableXbuttons turns these on (in the order of the control table, as
+// above): the disable group without the two-operand and the move buttons.
 inline constexpr std::array<std::string_view, 26> kEnableGroup = {
     "CX_Button",     "CY_button",   "ClearXButton",   "ClearYbutton",  "ChSignXButton",
     "InvertXButton", "SqrXButton",  "SqrtXButton",    "LogXButton",    "LnXButton",

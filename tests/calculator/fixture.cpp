@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QRadioButton>
 
 namespace vantorel::testing {
 
@@ -67,6 +68,68 @@ std::vector<QWidget*> neverDisabled(TForm1& f) {
     return controls;
 }
 
+QString nextStop(TForm1& f, const QString& from, int step) {
+    const auto& chain = kTabChain;
+    const auto size = static_cast<qsizetype>(chain.size());
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < size; ++i)
+        if (QLatin1String(kControls[chain[static_cast<std::size_t>(i)]].name) == from)
+            at = i;
+    if (at < 0)
+        qFatal("%s is not in the tab chain", qPrintable(from));
+    for (qsizetype i = 1; i <= size; ++i) {
+        const auto next = static_cast<std::size_t>(((at + step * i) % size + size) % size);
+        QWidget* w = controlOf(f, chain[next]);
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        if (w->isEnabled() && (radio == nullptr || radio->isChecked()))
+            return w->objectName();
+    }
+    return from;
+}
+
+TButton* keypadButton(TForm1& f, QChar key) {
+    switch (key.unicode()) {
+    case '1':
+        return f.Button1;
+    case '2':
+        return f.Button2;
+    case '3':
+        return f.Button3;
+    case '4':
+        return f.Button4;
+    case '5':
+        return f.Button5;
+    case '6':
+        return f.Button6;
+    case '7':
+        return f.Button7;
+    case '8':
+        return f.Button8;
+    case '9':
+        return f.Button9;
+    case '0':
+        return f.Button10;
+    case '.':
+        return f.Button13;
+    case '<':
+        return f.Button11; // Clear last
+    case 'C':
+        return f.Button12; // Clear x or y
+    default:
+        return nullptr;
+    }
+}
+
+void press(Calculator& c, const QString& keys) {
+    for (QChar key : keys)
+        c.click(keypadButton(c.form(), key));
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QString focusName() {
     QWidget* w = QApplication::focusWidget();
     if (w == nullptr)
@@ -91,9 +154,7 @@ Calculator::Calculator()
     : previous_(prepare(&boxes)), form_(std::make_unique<TForm1>()), unit(*form_) {
     form_->ResultMemo->setFocus();
     form_->show();
-    QApplication::setActiveWindow(form_.get());
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    if (!activate(form_.get()))
         qWarning("calculator window did not become active");
 }
 

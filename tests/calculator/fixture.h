@@ -53,6 +53,24 @@ std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> 
 std::vector<QWidget*> widgetsNamed(TForm1& f, std::span<const std::string_view> names,
                                    std::span<const std::string_view> more);
 
+// Where Tab (step 1) or Shift+Tab (step -1) takes the focus from the
+// control named `from`, by the tab chain (which window_test holds to the
+// tab order as expected): the next control of the chain that is on and, of
+// a group of radio buttons, the checked one.
+QString nextStop(TForm1& f, const QString& from, int step);
+
+// The keypad button of a character: a digit, '.' for the point, '<' for
+// "Clear last" and 'C' for "Clear x or y"; nullptr for any other.
+TButton* keypadButton(TForm1& f, QChar key);
+
+class Calculator;
+// Clicks the keypad buttons named by the characters.
+void press(Calculator& c, const QString& keys);
+
+// Makes a shown window the active one, as a click on it in the window
+// system does, and waits until it is; false if it never became active.
+bool activate(QWidget* window);
+
 class Calculator {
 public:
     Calculator();

@@ -13,15 +13,14 @@
 
 #include "numbers/number_text.h"
 
+#include "common/reference_table.h"
+#include "common/ulps.h"
+
 #include <QMetaType>
 #include <QtTest>
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <limits>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,58 +110,11 @@ inline void runClick() {
 
 // ---- Sweeps against reference tables ----
 
-// One row of a reference table: its words as written (a function's name,
-// the operand, the exact result as two doubles hi + lo, ...) and its line.
-struct Reference {
-    std::vector<std::string> words; // the row as read
-    int line = 0;
-};
-
-// Reads a table of whitespace-separated words; '#' starts a comment line.
-inline std::vector<Reference> readReferences(const std::string& path) {
-    std::ifstream in(path);
-    if (!in.is_open())
-        qFatal("cannot read %s", path.c_str());
-    std::vector<Reference> rows;
-    std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
-        if (text.empty() || text[0] == '#')
-            continue;
-        std::istringstream words(text);
-        Reference row{{}, line};
-        for (std::string w; words >> w;)
-            row.words.push_back(w);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-inline double number(const std::string& word) {
-    double v = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (error != std::errc() || end != word.data() + word.size())
-        qFatal("bad number %s", word.c_str());
-    return v;
-}
-
-// |got - (hi + lo)| in units of the last place of hi; an exact zero
-// reference demands an exact zero.
-inline long double ulpsOff(double got, double hi, double lo) {
-    if (hi == 0 && lo == 0)
-        return got == 0 ? 0.0L : std::numeric_limits<long double>::infinity();
-    const double magnitude = std::fabs(hi);
-    long double ulp = magnitude < std::numeric_limits<double>::min()
-                          ? 0x1p-1074L
-                          : std::ldexp(1.0L, std::ilogb(magnitude) - 52);
-    // Just below a power of two the spacing is half as wide.
-    if (magnitude >= std::numeric_limits<double>::min() &&
-        std::ldexp(1.0, std::ilogb(magnitude)) == magnitude && lo != 0 &&
-        std::signbit(lo) != std::signbit(hi))
-        ulp /= 2;
-    return std::fabs((static_cast<long double>(got) - hi) - lo) / ulp;
-}
+// The reference tables and the distance to their exact values.
+using Reference = vantorel::accuracy::Row;
+using vantorel::accuracy::number;
+using vantorel::accuracy::readTable;
+using vantorel::accuracy::ulpsOff;
 
 // What a sweep met. A fault is a result more than one ulp from the exact
 // value, a box text that is not the general number text of WorkValue, or a

@@ -10,13 +10,14 @@
 #include "numbers/extended_math.h"
 #include "numbers/faults.h"
 
-#include <QFile>
+#include "common/reference_table.h"
+#include "common/ulps.h"
+
 #include <QtTest>
-#include <bit>
 #include <cfenv>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
+#include <string>
 
 using namespace vantorel;
 using vantorel::testing::Calculator;
@@ -62,11 +63,6 @@ void typedSum(Calculator& c, const QString& x, const QString& y) {
     c.click(c->PlusButton);
 }
 
-// Distance of two finite non-negative doubles in units in the last place.
-std::int64_t ulpsApart(double a, double b) {
-    return std::llabs(std::bit_cast<std::int64_t>(a) - std::bit_cast<std::int64_t>(b));
-}
-
 } // namespace
 
 class OperationsTest : public QObject {
@@ -102,7 +98,7 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("fault");
         auto result = [](const char* name, const char* x, const char* y, const char* op,
-                         const char* z, QStringList cells = {}) {
+                         const char* z, const QStringList& cells = {}) {
             QTest::newRow(name) << x << y << op << z << cells << QString();
         };
         const QString zeroDivide = QStringLiteral("Floating point division by zero.");
@@ -511,25 +507,21 @@ private slots:
     // x ^ y against x^y correctly rounded to double (mpmath, see
     // tools/make_power_reference.py).
     void powerAgainstReference() {
-        QFile file(QStringLiteral(POWER_REFERENCE_FILE));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), POWER_REFERENCE_FILE);
         struct Tally {
             int pairs = 0;
             int differing = 0;
-            std::int64_t largest = 0;
+            std::uint64_t largest = 0;
         };
-        std::map<QString, Tally> byCategory;
+        std::map<std::string, Tally> byCategory;
         Tally all;
         int overflowMismatches = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromLatin1(file.readLine()).trimmed();
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-                continue;
-            const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QCOMPARE(fields.size(), 4);
-            const double x = std::strtod(fields[1].toLatin1().constData(), nullptr);
-            const double y = std::strtod(fields[2].toLatin1().constData(), nullptr);
-            const bool overflowExpected = fields[3] == QLatin1String("overflow");
+        for (const accuracy::Row& row : accuracy::readTable(POWER_REFERENCE_FILE)) {
+            QCOMPARE(row.words.size(), std::size_t{4});
+            const std::string where = "line " + std::to_string(row.line) + ": " + row.words[0] +
+                                      " " + row.words[1] + " " + row.words[2];
+            const double x = row.number(1);
+            const double y = row.number(2);
+            const bool overflowExpected = row.words[3] == "overflow";
             bool overflowed = false;
             double got = 0;
             try {
@@ -538,18 +530,18 @@ private slots:
                 overflowed = true;
                 resetFloatingPointState();
             }
-            Tally& tally = byCategory[fields[0]];
+            Tally& tally = byCategory[row.words[0]];
             ++tally.pairs;
             ++all.pairs;
             if (overflowed != overflowExpected) {
                 ++overflowMismatches;
-                qWarning("%s: overflow %s", qPrintable(line), overflowed ? "raised" : "missing");
+                qWarning("%s: overflow %s", where.c_str(), overflowed ? "raised" : "missing");
                 continue;
             }
             if (overflowed)
                 continue;
-            const double expected = std::strtod(fields[3].toLatin1().constData(), nullptr);
-            const std::int64_t ulps = ulpsApart(got, expected);
+            const double expected = row.number(3);
+            const std::uint64_t ulps = accuracy::ulpsApart(got, expected);
             if (ulps != 0) {
                 ++tally.differing;
                 ++all.differing;
@@ -557,15 +549,15 @@ private slots:
                 all.largest = std::max(all.largest, ulps);
             }
             if (ulps > 1)
-                qWarning("%s: got %a, %lld ulps away", qPrintable(line), got,
-                         static_cast<long long>(ulps));
+                qWarning("%s: got %a, %llu ulps away", where.c_str(), got,
+                         static_cast<unsigned long long>(ulps));
         }
         for (const auto& [category, tally] : byCategory)
-            qInfo("%-15s %4d pairs, %3d not correctly rounded, largest difference %lld ulp",
-                  qPrintable(category), tally.pairs, tally.differing,
-                  static_cast<long long>(tally.largest));
-        qInfo("power: %d pairs, %d not correctly rounded, largest difference %lld ulp", all.pairs,
-              all.differing, static_cast<long long>(all.largest));
+            qInfo("%-15s %4d pairs, %3d not correctly rounded, largest difference %llu ulp",
+                  category.c_str(), tally.pairs, tally.differing,
+                  static_cast<unsigned long long>(tally.largest));
+        qInfo("power: %d pairs, %d not correctly rounded, largest difference %llu ulp", all.pairs,
+              all.differing, static_cast<unsigned long long>(all.largest));
         QVERIFY(all.pairs > 300);
         QCOMPARE(overflowMismatches, 0);
         // The extended power rounds to the correct double for every pair.

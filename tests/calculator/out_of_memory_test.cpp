@@ -21,7 +21,7 @@ int allocationsLeft = -1;
 
 // Every allocation of the program goes through these: the plain, array and
 // non-throwing forms with their matching releases.
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (allocationsLeft == 0) {
         allocationsLeft = -1;
         throw std::bad_alloc();
@@ -49,28 +49,32 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return operator new(size, std::nothrow);
 }
 
-void operator delete(void* p) noexcept {
+// The one release, the match of the one std::malloc above; every other form
+// comes here. Kept out of line: inlined into a caller, std::free would meet
+// a pointer that the compiler saw come from operator new, which it takes
+// for a mismatch (GCC's -Wmismatched-new-delete).
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
 
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 using namespace vantorel;

@@ -673,8 +673,7 @@ private slots:
         }
         TForm2 close;
         close.show();
-        QApplication::setActiveWindow(&close);
-        QVERIFY(QTest::qWaitForWindowActive(&close));
+        QVERIFY(activate(&close));
         checkFocusMark(found, close.Memo1, close.FinishButton);
         checkFocusMark(found, close.FinishButton, close.Memo1);
         close.hide();
@@ -682,8 +681,7 @@ private slots:
         auto* other = new QPushButton(QStringLiteral("elsewhere"), &help);
         other->move(0, help.height() - 10);
         help.show();
-        QApplication::setActiveWindow(&help);
-        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QVERIFY(activate(&help));
         checkFocusMark(found, help.Memo1, other);
         QVERIFY2(found.failures.isEmpty(), qPrintable(found.failures.join(QLatin1Char('\n'))));
     }

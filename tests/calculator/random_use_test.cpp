@@ -40,6 +40,7 @@ public:
     explicit RandomUser(unsigned seed) : random_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int below(qsizetype n) { return below(static_cast<int>(n)); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
     // Mostly number-like texts, sometimes anything at all.
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(changeRules > 100);
         QVERIFY(brokenPastes > 0);
         QVERIFY(longPastes > 0);
-        QVERIFY(c.boxes.errors.size() > 0);
+        QVERIFY(!c.boxes.errors.isEmpty());
     }
 };
 

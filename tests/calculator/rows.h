@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -120,10 +121,8 @@ inline constexpr std::array<Exemption, 10> kRowsWithoutHelpLine = {{
 
 template <std::size_t N>
 bool isExempt(const std::array<Exemption, N>& exemptions, const Transformation& row) {
-    for (const Exemption& e : exemptions)
-        if (e.button == row.name)
-            return true;
-    return false;
+    return std::ranges::any_of(exemptions,
+                               [&](const Exemption& e) { return e.button == row.name; });
 }
 
 // ---- Help lines ----

@@ -168,8 +168,11 @@ private slots:
                         std::span<const std::string_view>(expected::kEnableGroup)}}) {
             for (std::string_view name : names)
                 QVERIFY2(group.contains(idOf(name)), name.data());
+            // A lambda may not name a structured binding before C++20's
+            // clang 16; a plain copy it may.
+            const ControlSet members = setOf(names);
             group.forEach([&](ControlId id) {
-                QVERIFY2(setOf(names).contains(id) || added.contains(id), kControls[id].name);
+                QVERIFY2(members.contains(id) || added.contains(id), kControls[id].name);
             });
         }
         QCOMPARE(namesOf(enableGroup()),

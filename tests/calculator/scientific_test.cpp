@@ -402,7 +402,7 @@ private slots:
     // radian, against values worked out in 320-bit arithmetic; every
     // function of the table has its transformation.
     void matchesHighPrecisionReference() {
-        const auto rows = readReferences(VANTOREL_UNARY_REFERENCE);
+        const auto rows = readTable(VANTOREL_UNARY_REFERENCE);
         const std::set<std::string> functions = functionsOf(rows);
         Calculator c;
         c.click(c->ScRadioButton);
@@ -445,7 +445,7 @@ private slots:
         };
         int forward = 0;
         int stride = 0;
-        for (const auto& row : readReferences(VANTOREL_NORMAL_C_REFERENCE)) {
+        for (const auto& row : readTable(VANTOREL_NORMAL_C_REFERENCE)) {
             const double a = number(row.words.at(0));
             if (a < 0 || a > 5 || stride++ % 4 != 0)
                 continue;
@@ -454,7 +454,7 @@ private slots:
         }
         int inverse = 0;
         stride = 0;
-        for (const auto& row : readReferences(VANTOREL_NORMAL_INVERSE_REFERENCE)) {
+        for (const auto& row : readTable(VANTOREL_NORMAL_INVERSE_REFERENCE)) {
             const double P = number(row.words.at(0));
             if (P < 0.5 || P > 0.999999 || stride++ % 5 != 0)
                 continue;
@@ -470,7 +470,7 @@ private slots:
 
     // Every factorial from 0 to 170: the text of the extended product.
     void factorialMatchesAscendingProduct() {
-        const auto rows = readReferences(VANTOREL_FACTORIAL_REFERENCE);
+        const auto rows = readTable(VANTOREL_FACTORIAL_REFERENCE);
         Calculator c;
         TForm1& f = c.form();
         c.click(f.ScRadioButton);

@@ -465,7 +465,7 @@ private slots:
             QVERIFY(wrapped > 0);
     }
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots end here
     static void menuFits(TForm1& f, const QString& control, const QString& text) {
         QMenu* menu = f.Edit1;
         if (control == QLatin1String("menu bar")) {

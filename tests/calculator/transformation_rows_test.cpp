@@ -17,6 +17,7 @@
 #include "numbers/number_text.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,18 +42,16 @@ struct Point {
 constexpr std::size_t kPointsPerRow = 6;
 
 bool refused(const Transformation& row, double v) {
-    for (const Refusal& refusal : row.refusals)
-        if (refusal.refuses != nullptr && refusal.refuses(v))
-            return true;
-    return false;
+    return std::ranges::any_of(row.refusals, [v](const Refusal& refusal) {
+        return refusal.refuses != nullptr && refusal.refuses(v);
+    });
 }
 
 // The operands of the row's reference that the row accepts, a few of them.
 std::vector<Point> pointsOf(const Transformation& row, const RowReference& ref) {
     const std::string table = ref.table;
     std::vector<Point> all;
-    for (const Reference& r :
-         readReferences(std::string(VANTOREL_REFERENCE_TABLES) + "/" + table)) {
+    for (const Reference& r : readTable(std::string(VANTOREL_REFERENCE_TABLES) + "/" + table)) {
         const auto& w = r.words;
         Point p;
         p.line = r.line;

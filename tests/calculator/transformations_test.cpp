@@ -636,7 +636,7 @@ private slots:
     // correctly rounded result. Every function of the table has its
     // transformation.
     void matchesHighPrecisionReference() {
-        const auto rows = readReferences(VANTOREL_TRIG_REFERENCE);
+        const auto rows = readTable(VANTOREL_TRIG_REFERENCE);
         const std::set<std::string> functions = functionsOf(rows);
         QStringList problems;
         std::set<std::string> swept;

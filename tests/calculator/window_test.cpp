@@ -2,25 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's look: places, sizes, parents, fonts, colours, tab
-// order and hints, each from the control table and checked against rules
-// that follow from the layout (no overlaps, one visit per control) and a
-// few values worth a name; the reference pictures (tests/program) show the
-// rest. The Edit menu; the flower pictures.
-#include "expectations.h"
+// The main window's look: places, sizes, parents, fonts, colours and
+// hints, each from the control table and checked against rules that follow
+// from the layout (no overlaps) and a few values worth a name; the
+// reference pictures (tests/program) show the rest. The flower pictures.
+// (The tab order has tab_order_test, the Edit menu edit_menu_test.)
 #include "fixture.h"
 #include "rows.h"
 
 #include "window/control_table.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -247,69 +241,6 @@ private slots:
         QCOMPARE(f.Edit3->text(), QStringLiteral("   (x,y) operations"));
     }
 
-    // The tab chain visits every control that takes the focus once: the
-    // window's controls by their tab places, and a panel's controls, by
-    // theirs, when the panel's turn comes; the controls go as expected.
-    void tabChainFollowsTheTabPlaces() {
-        QSet<ControlId> visited;
-        for (ControlId id : kTabChain) {
-            QVERIFY2(!visited.contains(id), kControls[id].name);
-            visited.insert(id);
-        }
-        for (std::size_t i = 0; i < kControlCount; ++i)
-            QCOMPARE(visited.contains(static_cast<ControlId>(i)), takesFocus(kControls[i].kind()));
-        // The turn of a control: its own tab place on the window, else its
-        // panel's, then its place among the panel's children.
-        auto turn = [](ControlId id) {
-            const ControlEntry& e = kControls[id];
-            if (e.parent == nullptr)
-                return std::pair{e.tab, -1};
-            for (const ControlEntry& panel : kControls)
-                if (panel.slot->panel == e.parent)
-                    return std::pair{panel.tab, e.tab};
-            return std::pair{-1, -1};
-        };
-        for (std::size_t i = 1; i < kTabChain.size(); ++i)
-            QVERIFY2(turn(kTabChain[i - 1]) < turn(kTabChain[i]), kControls[kTabChain[i]].name);
-
-        // The controls of the expected chain in its order; between them only
-        // the buttons of transformations added since.
-        QStringList names;
-        for (ControlId id : kTabChain)
-            names << QLatin1String(kControls[id].name);
-        const QStringList wanted = expected::texts(expected::kTabChain);
-        qsizetype next = 0;
-        for (const QString& name : names) {
-            if (next < wanted.size() && name == wanted[next]) {
-                ++next;
-                continue;
-            }
-            QVERIFY2(testing::rowNamed(name.toStdString()) != nullptr && !wanted.contains(name),
-                     qPrintable(QStringLiteral("%1 where %2 should be")
-                                    .arg(name, next < wanted.size() ? wanted[next]
-                                                                    : QStringLiteral("the end"))));
-        }
-        QVERIFY2(next == wanted.size(),
-                 qPrintable(QStringLiteral("%1 is missing").arg(wanted.value(next))));
-    }
-
-    // The window's focus chain is the tab chain.
-    void focusChainIsTheTabChain() {
-        Calculator c;
-        TForm1& f = c.form();
-        QStringList wanted;
-        for (ControlId id : kTabChain)
-            wanted << QLatin1String(kControls[id].name);
-        QStringList chain;
-        QWidget* w = f.ResultMemo;
-        do {
-            if (wanted.contains(w->objectName()) && !chain.contains(w->objectName()))
-                chain << w->objectName();
-            w = w->nextInFocusChain();
-        } while (w != f.ResultMemo);
-        QCOMPARE(chain, wanted);
-    }
-
     // Every control shows its entry's hint as its tooltip, and no other; the
     // hints stay when the captions follow the entry target.
     void hintsFromTheTable() {
@@ -407,78 +338,6 @@ private slots:
         QCOMPARE(c.unit.StepCount, 1);
         QCOMPARE(c.cell(1, 3), QStringLiteral("-> x"));
         QCOMPARE(f.FlowersButton->text(), QStringLiteral("No flowers"));
-    }
-
-    void editMenu() {
-        Calculator c;
-        TForm1& f = c.form();
-        QCOMPARE(f.Edit1->title(), QStringLiteral("Edit"));
-        const std::vector<std::pair<QAction*, QString>> items = {
-            {f.Cut, "Cu&t"}, {f.Copy, "&Copy"}, {f.Paste, "&Paste"}, {f.Undo1, "&Undo"}};
-        const QKeySequence keys[] = {
-            QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
-            QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_Z)};
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            QCOMPARE(items[i].first->text(), items[i].second);
-            QCOMPARE(items[i].first->shortcut(), keys[i]);
-        }
-        QCOMPARE(f.Cut->statusTip(),
-                 QStringLiteral("Cuts the selection and puts it on the Clipboard"));
-    }
-
-    void cutInOperandBoxRunsChangeRule() {
-        Calculator c;
-        TForm1& f = c.form();
-        c.type(f.EditX, QStringLiteral("12"));
-        QVERIFY(f.PlusButton->isEnabled());
-        f.EditX->selectAll();
-        c.key(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(f.EditX->text(), QString());
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
-        QVERIFY(!f.PlusButton->isEnabled()); // the change rule ran
-        // Paste through the menu action brings it back, again a change.
-        QVERIFY(f.Paste->isEnabled() || (f.Edit1->aboutToShow(), f.Paste->isEnabled()));
-        f.Paste->trigger();
-        QCOMPARE(f.EditX->text(), QStringLiteral("12"));
-        QVERIFY(f.PlusButton->isEnabled());
-        // And Undo through the menu takes the paste back.
-        emit f.Edit1->aboutToShow();
-        QVERIFY(f.Undo1->isEnabled());
-        f.Undo1->trigger();
-        QCOMPARE(f.EditX->text(), QString());
-    }
-
-    void cutNeverChangesReadOnlyBox() {
-        Calculator c;
-        TForm1& f = c.form();
-        f.ResultMemo->SetText(QStringLiteral("42"));
-        c.click(f.ResultMemo);
-        f.ResultMemo->selectAll();
-        emit f.Edit1->aboutToShow();
-        QVERIFY(f.Copy->isEnabled());
-        c.key(Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
-        f.Cut->trigger();
-        QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
-        QApplication::clipboard()->setText(QStringLiteral("7"));
-        f.Paste->trigger();
-        QCOMPARE(f.ResultMemo->text(), QStringLiteral("42"));
-        f.Copy->trigger();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
-        // Plain text only, nothing formatted.
-        QCOMPARE(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
-    }
-
-    void menuDisabledOnOtherControls() {
-        Calculator c;
-        TForm1& f = c.form();
-        QApplication::clipboard()->setText(QStringLiteral("unchanged"));
-        c.focus(f.ClearAllButton);
-        emit f.Edit1->aboutToShow();
-        for (QAction* a : {f.Cut, f.Copy, f.Paste, f.Undo1})
-            QVERIFY(!a->isEnabled());
-        c.key(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
     }
 };
 

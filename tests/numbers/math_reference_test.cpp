@@ -10,14 +10,14 @@
 #include "numbers/normal.h"
 #include "numbers/number_text.h"
 
-#include <charconv>
+#include "common/reference_table.h"
+#include "common/ulps.h"
+
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,63 +27,12 @@ using namespace vantorel;
 
 namespace {
 
-struct Row {
-    std::vector<std::string> words;
-    int line;
+using accuracy::Row;
+using accuracy::ulpsOff;
 
-    double number(std::size_t i) const {
-        double v = 0;
-        const std::string& w = words.at(i);
-        auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
-        if (error != std::errc() || end != w.data() + w.size())
-            ADD_FAILURE() << "line " << line << ": bad number " << w;
-        return v;
-    }
-};
-
-// Reads a whitespace-separated table; lines starting with '#' are comments.
-// Numbers are read with from_chars, which ignores the C library's locale.
+// A table of data/.
 std::vector<Row> readTable(const std::string& name) {
-    std::ifstream in(std::string(VANTOREL_TESTDATA) + "/" + name);
-    EXPECT_TRUE(in.is_open()) << name;
-    std::vector<Row> rows;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream words(line);
-        Row row{{}, number};
-        for (std::string w; words >> w;)
-            row.words.push_back(w);
-        rows.push_back(row);
-    }
-    EXPECT_FALSE(rows.empty()) << name;
-    return rows;
-}
-
-// The spacing of doubles at the exact value hi + lo (the finer spacing just
-// below a power of two when the value lies there).
-long double ulpAt(double hi, double lo) {
-    const double magnitude = std::fabs(hi);
-    if (magnitude < std::numeric_limits<double>::min())
-        return 0x1p-1074L;
-    long double ulp = std::ldexp(1.0L, std::ilogb(magnitude) - 52);
-    const bool powerOfTwo = std::ldexp(1.0, std::ilogb(magnitude)) == magnitude;
-    if (powerOfTwo && std::signbit(lo) != std::signbit(hi) && lo != 0 &&
-        magnitude > std::numeric_limits<double>::min())
-        ulp /= 2;
-    return ulp;
-}
-
-// |got - (hi + lo)| in ulps of double; an exact zero reference demands an
-// exact zero.
-long double ulpsOff(double got, double hi, double lo) {
-    if (hi == 0 && lo == 0)
-        return got == 0 ? 0.0L : std::numeric_limits<long double>::infinity();
-    const long double error = (static_cast<long double>(got) - hi) - lo;
-    return std::fabs(error) / ulpAt(hi, lo);
+    return accuracy::readTable(std::string(VANTOREL_TESTDATA) + "/" + name);
 }
 
 // Largest error per family of cases, with the case that gave it.
@@ -102,13 +51,14 @@ public:
         const auto found = worst_.find(family);
         return found == worst_.end() ? 0 : found->second.count;
     }
-    void print(testing::Test& test) const {
+    // Prints each family's largest error and records it with the test.
+    void print() const {
         for (const auto& [family, worst] : worst_) {
             std::ostringstream text;
             text << static_cast<double>(worst.ulps) << " ulp over " << worst.count << " cases, at "
                  << worst.where;
             std::cout << "[ largest  ] " << family << ": " << text.str() << "\n";
-            test.RecordProperty("largest_error_" + family, text.str());
+            testing::Test::RecordProperty("largest_error_" + family, text.str());
         }
     }
 
@@ -142,7 +92,7 @@ TEST(ReferenceMath, Power) {
         log.add("power", ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
 }
 
 // Reciprocal, square and square root within one ulp of the exact value;
@@ -169,7 +119,7 @@ TEST(ReferenceMath, ElementaryFunctions) {
                                        : 1.0L)
             << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
     for (const auto& [name, function] : functions)
         EXPECT_GT(log.count(name), 0) << name;
 }
@@ -191,7 +141,7 @@ TEST(ReferenceMath, ExponentialLogarithmsHyperbolic) {
         log.add(name, ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
     EXPECT_LE(log.largest("sinh"), 1.0L);
     EXPECT_LE(log.largest("tanh"), 1.0L);
 }
@@ -209,13 +159,13 @@ TEST(ReferenceMath, Trigonometry) {
         const std::string& name = row.words.at(0);
         const int unit = static_cast<int>(row.number(1));
         const double v = row.number(2);
-        const double got = forward.count(name) ? forward.at(name)(toRadians(v, unit))
-                                               : fromRadians(inverse.at(name)(v), unit);
+        const double got = forward.contains(name) ? forward.at(name)(toRadians(v, unit))
+                                                  : fromRadians(inverse.at(name)(v), unit);
         const long double ulps = ulpsOff(got, row.number(3), row.number(4));
         log.add(name + " " + unitNames[unit], ulps, describe(row));
         EXPECT_LE(ulps, 1.0L) << describe(row) << " got " << got;
     }
-    log.print(*this);
+    log.print();
 }
 
 // The ascending product in extended precision, bit for bit.
@@ -243,7 +193,7 @@ TEST(ReferenceMath, NormalC) {
         differing += got != row.number(1);
         ++count;
     }
-    log.print(*this);
+    log.print();
     std::cout << "[ C        ] " << differing << " of " << count << " differ from the reference\n";
     EXPECT_LE(differing, count / 300);
 }

@@ -4,9 +4,10 @@
 
 # Extended-precision math and the normal probability: edge cases, faults,
 # and comparisons with the high-precision tables in data/ (made by the
-# scripts in tools/).
+# scripts in tools/); and the ulp distances these comparisons are held to.
 vantorel_numbers_test(numbers_math_tests
     extended_math_test.cpp
     math_reference_test.cpp
     normal_test.cpp
+    ulps_test.cpp
 )

@@ -8,11 +8,12 @@
 #include "numbers/number_text.h"
 #include "numbers/text_to_number.h"
 
+#include "common/reference_table.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -27,15 +28,11 @@ struct Line {
     int number;
 };
 
+// A table of refdata/: the bits in hexadecimal and the text, a line each.
 std::vector<Line> readTable(const std::string& name) {
-    std::ifstream in(std::string(VANTOREL_REFDATA) + "/" + name);
     std::vector<Line> lines;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        lines.push_back({std::stoull(line.substr(0, 16), nullptr, 16), line.substr(17), number});
-    }
+    for (const accuracy::Row& row : accuracy::readTable(std::string(VANTOREL_REFDATA) + "/" + name))
+        lines.push_back({std::stoull(row.words.at(0), nullptr, 16), row.words.at(1), row.line});
     return lines;
 }
 
