@@ -22,7 +22,9 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/controls.h"
+#include "toolkit/fonts.h"
 #include "toolkit/string_grid.h"
+#include "toolkit/style.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -74,14 +76,6 @@ void showAndPaint(QWidget& window) {
     QApplication::processEvents();
 }
 
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 const QStringList kMemoLines = {QString(), QStringLiteral("   transformation      "),
                                 QStringLiteral("        of x or y")};
 
@@ -89,9 +83,12 @@ const QStringList kMemoLines = {QString(), QStringLiteral("   transformation    
 
 int main(int argc, char** argv) {
     int warmRuns = 20;
+    bool otherStyle = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-native-menubar") == 0)
             QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+        else if (std::strcmp(argv[i], "-style") == 0)
+            otherStyle = true;
         else if (argv[i][0] >= '0' && argv[i][0] <= '9')
             warmRuns = std::atoi(argv[i]);
     }
@@ -101,6 +98,10 @@ int main(int argc, char** argv) {
     std::printf("cold, one process, in the program's order:\n");
     cpuMark = cpuMs();
     wallMark = wallMs();
+    // The program's own style, as its main() sets it, unless one is asked
+    // for.
+    if (!otherStyle)
+        QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argc, argv);
     phase("QApplication");
     QIcon icon;
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
         first.style();
     }
     phase("first widget and the style");
-    (void)QFontMetrics(pixelFont(11, true)).horizontalAdvance(QStringLiteral("Step"));
+    // The main window's own font, which its first text needs anyway.
+    (void)QFontMetrics(vantorel::pixelFont(11, true)).horizontalAdvance(QStringLiteral("Step"));
     phase("font database and the first font");
     {
         auto form1 = std::make_unique<vantorel::TForm1>();
@@ -135,17 +137,19 @@ int main(int argc, char** argv) {
     phase("destroy the three windows");
 
     std::printf("warm, mean of %d:\n", warmRuns);
+    // Prints the mean processor time of a warm repetition and returns it.
     auto repeat = [&](const char* name, auto make) {
         const double cpu = cpuMs(), wall = wallMs();
         for (int i = 0; i < warmRuns; ++i)
             make();
-        std::printf("  %-46s %8.3f ms  (%7.3f)\n", name, (cpuMs() - cpu) / warmRuns,
-                    (wallMs() - wall) / warmRuns);
+        const double mean = (cpuMs() - cpu) / warmRuns;
+        std::printf("  %-46s %8.3f ms  (%7.3f)\n", name, mean, (wallMs() - wall) / warmRuns);
+        return mean;
     };
     if (warmRuns == 0)
         return 0;
     repeat("TForm1", [] { vantorel::TForm1 form; });
-    repeat("TForm1 shown and painted", [] {
+    const double shown = repeat("TForm1 shown and painted", [] {
         vantorel::TForm1 form;
         showAndPaint(form);
     });
@@ -155,7 +159,7 @@ int main(int argc, char** argv) {
         QWidget parent;
         for (int i = 0; i < 4; ++i) {
             auto* m = new vantorel::TMemo(&parent);
-            m->setFont(pixelFont(16));
+            m->setFont(vantorel::pixelFont(16));
             m->SetLines(kMemoLines);
             m->setReadOnly(true);
         }
@@ -164,7 +168,7 @@ int main(int argc, char** argv) {
         QWidget parent;
         for (int i = 0; i < 4; ++i) {
             auto* l = new QLabel(kMemoLines.join(QLatin1Char('\n')), &parent);
-            l->setFont(pixelFont(16));
+            l->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("7 read-only TEdits with a text", [] {
@@ -173,21 +177,21 @@ int main(int argc, char** argv) {
             auto* e = new vantorel::TEdit(&parent);
             e->setText(QStringLiteral("   (x,y) operations"));
             e->setReadOnly(true);
-            e->setFont(pixelFont(16));
+            e->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("7 QLabels with a text", [] {
         QWidget parent;
         for (int i = 0; i < 7; ++i) {
             auto* l = new QLabel(QStringLiteral("   (x,y) operations"), &parent);
-            l->setFont(pixelFont(16));
+            l->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("52 TButtons with a font each", [] {
         QWidget parent;
         for (int i = 0; i < 52; ++i) {
             auto* b = new vantorel::TButton(QStringLiteral("x + y"), &parent);
-            b->setFont(pixelFont(13));
+            b->setFont(vantorel::pixelFont(13));
         }
     });
     repeat("TStringGrid 5 x 2", [] {
@@ -199,9 +203,13 @@ int main(int argc, char** argv) {
         new vantorel::TComboBox(
             {QStringLiteral("radian"), QStringLiteral("degree"), QStringLiteral("grad")}, &parent);
     });
-    repeat("empty QWidget shown and painted", [] {
+    const double empty = repeat("empty QWidget shown and painted", [] {
         QWidget window;
         showAndPaint(window);
     });
+    constexpr double kShownGoal = 3;
+    const double ratio = shown / empty;
+    std::printf("goal TForm1 shown and painted / empty window <= %.0f: %.2f, %s\n", kShownGoal,
+                ratio, ratio <= kShownGoal ? "met" : "missed");
     return 0;
 }

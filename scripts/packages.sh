@@ -15,7 +15,7 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mes
 # test.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db librsvg2-bin weston qt6ct orca speech-dispatcher speech-dispatcher-espeak-ng openbox"
 # What the benchmarks and the fuzzer need on top.
-BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-14-dev xvfb xauth python3 python3-xlib dbus-daemon"
+BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-14-dev xvfb xauth python3 python3-xlib dbus-daemon valgrind"
 # What scripts/lint.sh needs on top of the build packages.
 LINT_PACKAGES="clang clang-tidy clazy python3"
 
