@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The start-up floor of any program that draws text: the baseline window
-// with one label and one button in the desktop's default font. It opens
-// the font database, matches and loads one font and lays out and draws two
-// texts, as the least a window with captions does. The start-up benchmark
-// holds the calculator against it.
+// with one label and one button in the desktop's default font, in a layout
+// as most programs place their controls. Before its window maps, the
+// layout asks for the texts' sizes, which opens the font database and
+// matches and loads one font; then it lays out and draws two texts: the
+// least a window with captions does. The start-up benchmark holds the
+// calculator against it.
 //   startup-floor [--first-frame]
 // --first-frame ends the program once its first frame is painted, for
 // counting its instructions with callgrind beside the calculator's
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
@@ -24,10 +27,10 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor window"));
     window.resize(699, 511);
-    auto* label = new QLabel(QStringLiteral("Start by entering x and y"), &window);
-    label->setGeometry(16, 16, 240, 24);
-    auto* button = new QPushButton(QStringLiteral("x + y"), &window);
-    button->setGeometry(16, 48, 89, 29);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Start by entering x and y")));
+    layout->addWidget(new QPushButton(QStringLiteral("x + y")));
+    layout->addStretch();
     window.show();
     if (!firstFrame)
         return QApplication::exec();
