@@ -14,7 +14,10 @@ finding fonts (QFontDatabasePrivate::findFont, which matches a request and
 loads its font engine, and which opens the font database the first time),
 the part of that which opens the database (fontconfig reading its
 configuration and listing the fonts: every program that shows text pays
-it alike), and the number of font engines loaded. Counts do not vary with
+it alike), what fontconfig's reading of its configuration (FcInit) takes
+on whichever thread, and the number of font engines loaded. Matching is
+findFont without the opening of the database: what the fonts themselves
+cost. Counts do not vary with
 the load of the machine, so they compare two builds where times cannot.
 
 Usage: instructions.py STARTUP_PHASES FLOOR
@@ -33,6 +36,7 @@ MATCHING_GOAL = 0.15
 FIND_FONT = "QFontDatabasePrivate::findFont("
 OPEN_DATABASE = "QFontDatabasePrivate::ensureFontDatabase("
 LOAD_ENGINE = "QFontconfigDatabase::fontEngine("
+READ_CONFIGURATION = "FcInit "
 
 COUNT = re.compile(r"^\s*([\d,]+)\s")
 CALLS = re.compile(r"\((\d+)x\)")
@@ -55,9 +59,9 @@ def profile(command):
 
 def figures(tree):
     """Instructions in all, in findFont, in opening the database from there,
-    and the engines loaded."""
+    in reading the font configuration, and the engines loaded."""
     total = next(count(line) for line in tree if "PROGRAM TOTALS" in line)
-    find_font = opening = engines = 0
+    find_font = opening = configuration = engines = 0
     block = None  # the function whose callees the lines below list
     for line in tree:
         if not line.strip():
@@ -66,12 +70,14 @@ def figures(tree):
             block = line
             if FIND_FONT in line:
                 find_font = count(line)
+            elif READ_CONFIGURATION in line:
+                configuration = count(line)
         elif block is not None and ">   " in line:
             if FIND_FONT in block and OPEN_DATABASE in line:
                 opening = count(line)
             if LOAD_ENGINE in line and CALLS.search(line):
                 engines += int(CALLS.search(line).group(1))
-    return total, find_font, opening, engines
+    return total, find_font, opening, configuration, engines
 
 
 def main():
@@ -80,16 +86,16 @@ def main():
         return 2
     programs = [("calculator", [sys.argv[1], "0"]), ("floor", [sys.argv[2], "--first-frame"])]
     print("instructions of the start-up (callgrind, offscreen), millions")
-    print("%-11s %9s %10s %7s %10s %10s %7s %8s" % ("", "in all", "findFont", "", "database",
-                                                    "matching", "", "engines"))
+    print("%-11s %9s %10s %7s %10s %10s %10s %7s %8s" % (
+        "", "in all", "findFont", "", "database", "FcInit", "matching", "", "engines"))
     results = {}
     for name, command in programs:
-        total, find_font, opening, engines = figures(profile(command))
+        total, find_font, opening, configuration, engines = figures(profile(command))
         matching = find_font - opening
         results[name] = (total, matching)
-        print("%-11s %9.2f %10.2f %6.1f%% %10.2f %10.2f %6.1f%% %8d" % (
+        print("%-11s %9.2f %10.2f %6.1f%% %10.2f %10.2f %10.2f %6.1f%% %8d" % (
             name, total / 1e6, find_font / 1e6, 100.0 * find_font / total, opening / 1e6,
-            matching / 1e6, 100.0 * matching / total, engines))
+            configuration / 1e6, matching / 1e6, 100.0 * matching / total, engines))
     total, matching = results["calculator"]
     print("calculator / floor: %.3f of the instructions" % (total / results["floor"][0]))
     share = matching / total

@@ -22,6 +22,7 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/controls.h"
+#include "toolkit/font_configuration.h"
 #include "toolkit/fonts.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/style.h"
@@ -99,17 +100,17 @@ int main(int argc, char** argv) {
     cpuMark = cpuMs();
     wallMark = wallMs();
     // The program's own style, as its main() sets it, unless one is asked
-    // for.
+    // for; and the font configuration read meanwhile, as there.
+    vantorel::FontConfigurationReader fontConfiguration;
     if (!otherStyle)
         QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argc, argv);
-    phase("QApplication");
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-    QApplication::setWindowIcon(icon);
+    phase("QApplication (font configuration read meanwhile)");
     vantorel::resetFloatingPointState();
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
-    phase("icon, floating point, separator");
+    phase("floating point, separator");
+    fontConfiguration.join();
+    phase("the rest of the font configuration");
     {
         QWidget first;
         first.style();
@@ -128,6 +129,12 @@ int main(int argc, char** argv) {
         form1->ResultMemo->setFocus();
         showAndPaint(*form1);
         phase("show TForm1 until exposed and painted");
+        // The program sets its icon after the first frame.
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
+        QApplication::setWindowIcon(icon);
+        QApplication::processEvents();
+        phase("icon, after the first frame");
         int loaded = 0;
         for (auto* image : {form1->Flower1Image, form1->flower2Image, form1->Flower3Image,
                             form1->Image1, form1->Image2, form1->Image3})

@@ -8,10 +8,48 @@
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "toolkit/font_configuration.h"
 #include "toolkit/style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Sets the program's icon once the main window's first frame is painted.
+// The frame does not need it, and the first image a Qt program reads makes
+// Qt look up all of its image format plugins, a file each: the icon waits
+// so that the window shows that much sooner. A window manager shows it as
+// soon as it is set.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget& window) : window_(window) {
+        window_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            // Queued: runs when the frame is painted and handed to the
+            // display.
+            QTimer::singleShot(0, this, [] {
+                QIcon icon;
+                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
+                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The program takes no command line. Qt is handed the program's name
@@ -21,6 +59,7 @@ int main(int argc, char** argv) {
     static char fallbackName[] = "vantorel-calculator";
     char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int argumentCount = 1;
+    vantorel::FontConfigurationReader fontConfiguration;
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(vantorel::newProgramStyle());
@@ -32,15 +71,12 @@ int main(int argc, char** argv) {
     // No application display name: Qt would append it to every window title,
     // and each window shows exactly its own caption.
     QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
-    QApplication::setWindowIcon(icon);
-
     vantorel::resetFloatingPointState();
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
+    fontConfiguration.join();
     vantorel::Program program;
+    const IconAfterFirstFrame icon(program.Form1);
     program.start();
     QApplication::exec();
     return 0;
