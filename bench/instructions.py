@@ -9,7 +9,7 @@ platform: the calculator (startup_phases 0: its three windows built and the
 main window shown and painted once) against the floor (a window with a
 label and a button, ended after its first frame).
 
-For each it prints the instructions in all, how many of them Qt spends
+For each it prints the instructions in all and on the main thread, how many of them Qt spends
 finding fonts (QFontDatabasePrivate::findFont, which matches a request and
 loads its font engine, and which opens the font database the first time),
 the part of that which opens the database (fontconfig reading its
@@ -47,14 +47,20 @@ def count(line):
 
 
 def profile(command):
-    """The call tree of a run of the command, as callgrind_annotate prints it."""
+    """The call trees of a run of the command, one a thread, the main thread
+    first, as callgrind_annotate prints them."""
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "callgrind.out")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + command,
+        subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                        "--callgrind-out-file=" + out] + command,
                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        return subprocess.run(["callgrind_annotate", "--inclusive=yes", "--tree=calling", out],
-                              capture_output=True, text=True, check=True).stdout.splitlines()
+        # One file a thread: callgrind.out-01, -02, ...
+        threads = sorted(name for name in os.listdir(folder) if name.startswith("callgrind.out-"))
+        return [subprocess.run(["callgrind_annotate", "--inclusive=yes", "--tree=calling",
+                                os.path.join(folder, name)],
+                               capture_output=True, text=True, check=True).stdout.splitlines()
+                for name in threads]
 
 
 def figures(tree):
@@ -86,18 +92,23 @@ def main():
         return 2
     programs = [("calculator", [sys.argv[1], "0"]), ("floor", [sys.argv[2], "--first-frame"])]
     print("instructions of the start-up (callgrind, offscreen), millions")
-    print("%-11s %9s %10s %7s %10s %10s %10s %7s %8s" % (
-        "", "in all", "findFont", "", "database", "FcInit", "matching", "", "engines"))
+    print("%-11s %9s %9s %10s %7s %10s %10s %10s %7s %8s" % (
+        "", "in all", "main", "findFont", "", "database", "FcInit", "matching", "", "engines"))
     results = {}
     for name, command in programs:
-        total, find_font, opening, configuration, engines = figures(profile(command))
+        threads = [figures(tree) for tree in profile(command)]
+        total, find_font, opening, configuration, engines = (sum(column)
+                                                             for column in zip(*threads))
+        main_thread = threads[0][0]
         matching = find_font - opening
-        results[name] = (total, matching)
-        print("%-11s %9.2f %10.2f %6.1f%% %10.2f %10.2f %10.2f %6.1f%% %8d" % (
-            name, total / 1e6, find_font / 1e6, 100.0 * find_font / total, opening / 1e6,
-            configuration / 1e6, matching / 1e6, 100.0 * matching / total, engines))
-    total, matching = results["calculator"]
-    print("calculator / floor: %.3f of the instructions" % (total / results["floor"][0]))
+        results[name] = (total, matching, main_thread)
+        print("%-11s %9.2f %9.2f %10.2f %6.1f%% %10.2f %10.2f %10.2f %6.1f%% %8d" % (
+            name, total / 1e6, main_thread / 1e6, find_font / 1e6, 100.0 * find_font / total,
+            opening / 1e6, configuration / 1e6, matching / 1e6, 100.0 * matching / total,
+            engines))
+    total, matching, main_thread = results["calculator"]
+    print("calculator / floor: %.3f of the instructions, %.3f of those on the main thread" % (
+        total / results["floor"][0], main_thread / results["floor"][2]))
     share = matching / total
     print("goal matching (findFont beyond the database) <= %.0f%% of the start-up: %.1f%%, %s" % (
         100 * MATCHING_GOAL, 100 * share, "met" if share <= MATCHING_GOAL else "missed"))
