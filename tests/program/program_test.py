@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The built calculator in a real X server of its own (Xvfb): it starts and
-shows its window, a close request shows the close window, and "Finish"
-(clicked, or Return, its default button), closing the close window or
-Escape in it ends the program with exit code 0.
+shows its window, which soon carries the program's icon for the window
+manager, a close request shows the close window, and "Finish" (clicked, or
+Return, its default button), closing the close window or Escape in it ends
+the program with exit code 0.
 
 Usage: program_test.py PATH-TO-vantorel-calculator
 """
@@ -107,6 +108,39 @@ class XClient:
         self.x.XCloseDisplay(self.display)
 
 
+def icon_of(display, window):
+    """The window's _NET_WM_ICON as a window manager reads it: width,
+    height, then the pixels, for each picture; empty while it has none."""
+    env = dict(os.environ, DISPLAY=display)
+    out = subprocess.run(["xprop", "-id", str(window), "-notype", "32c", "_NET_WM_ICON"],
+                         env=env, capture_output=True, text=True, timeout=30).stdout
+    if " = " not in out:
+        return []
+    return [int(value) for value in out.split(" = ", 1)[1].split(",")]
+
+
+def check_icon(program, display):
+    """The main window gets the program's icon, a 48 x 48 picture that is not
+    blank, within a few seconds of showing (it is set after the first
+    frame)."""
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    calculator = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+    try:
+        main = wait_for_window(display, "Vantorel calculator")
+        deadline = time.time() + 10
+        icon = icon_of(display, main)
+        while not icon and time.time() < deadline:
+            time.sleep(0.1)
+            icon = icon_of(display, main)
+        assert icon[:2] == [48, 48], "window icon %r" % icon[:2]
+        pixels = icon[2:2 + 48 * 48]
+        assert len(pixels) == 48 * 48 and any(pixels), "a blank window icon"
+    finally:
+        calculator.kill()
+        calculator.wait()
+
+
 def run_case(program, display, finish):
     """finish: "button" clicks Finish, "close" closes the close window as a
     window manager does, "Return" and "Escape" are keys typed into it."""
@@ -152,6 +186,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     xvfb, display = start_xvfb()
     try:
+        check_icon(program, display)
+        print("the main window carries the program's icon")
         run_case(program, display, "button")
         print("Finish ends the program with exit code 0")
         run_case(program, display, "close")
