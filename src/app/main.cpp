@@ -19,10 +19,10 @@
 namespace {
 
 // Sets the program's icon once the main window's first frame is painted.
-// The frame does not need it, and the first image a Qt program reads makes
-// Qt look up all of its image format plugins, a file each: the icon waits
-// so that the window shows that much sooner. A window manager shows it as
-// soon as it is set.
+// The frame does not need it, and a window that has an icon when it is
+// shown first reads the pictures and converts them for the window manager:
+// the icon waits so that the window maps that much sooner. A window manager
+// shows it as soon as it is set.
 class IconAfterFirstFrame : public QObject {
 public:
     explicit IconAfterFirstFrame(QWidget& window) : window_(window) {

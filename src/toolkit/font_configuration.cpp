@@ -5,10 +5,17 @@
 #include "toolkit/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace vantorel {
 
-FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+FontConfigurationReader::FontConfigurationReader() {
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Qt reads the configuration when it needs it.
+    }
+}
 
 FontConfigurationReader::~FontConfigurationReader() {
     join();

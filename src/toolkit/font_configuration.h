@@ -11,13 +11,14 @@
 namespace vantorel {
 
 // Fontconfig parses its configuration files and loads its font caches the
-// first time any text is measured: about a quarter of the program's start,
-// all of it on the main thread, while nothing else goes on. Made before the
-// QApplication, this reads them meanwhile on another thread; the first
-// text then finds them read. Join it (or let it go out of scope) before
-// the windows are built, so that they never wait for it half-way. Fontconfig
-// reads its configuration once per process whoever asks first, so a thread
-// that has not finished costs nothing but the wait.
+// first time any text is measured: a fifth of the program's start, all of
+// it on the main thread, while nothing else goes on. Made before the
+// QApplication, this reads them meanwhile on another thread, while Qt
+// connects to the display; the first text then finds them read. Join it
+// before the windows are built: were Qt to ask for a font while the thread
+// still reads, fontconfig would read its configuration a second time on the
+// main thread and keep one of the two. Where no thread can be started, Qt
+// reads the configuration itself, as it always did.
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
