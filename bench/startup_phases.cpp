@@ -24,6 +24,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/font_configuration.h"
 #include "toolkit/fonts.h"
+#include "toolkit/image_formats.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/style.h"
 
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
     phase("floating point, separator");
     fontConfiguration.join();
     phase("the rest of the font configuration");
+    // And the image format plugins looked up while the main window is
+    // built, as there.
+    vantorel::ImageFormatLookup imageFormats;
     {
         QWidget first;
         first.style();
@@ -121,6 +125,7 @@ int main(int argc, char** argv) {
     phase("font database and the first font");
     {
         auto form1 = std::make_unique<vantorel::TForm1>();
+        imageFormats.join();
         phase("TForm1 (main window, hidden)");
         auto form2 = std::make_unique<vantorel::TForm2>();
         phase("TForm2 (close window, hidden)");

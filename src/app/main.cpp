@@ -9,6 +9,7 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/font_configuration.h"
+#include "toolkit/image_formats.h"
 #include "toolkit/style.h"
 
 #include <QApplication>
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
     fontConfiguration.join();
+    vantorel::ImageFormatLookup imageFormats;
     vantorel::Program program;
+    imageFormats.join();
     const IconAfterFirstFrame icon(program.Form1);
     program.start();
     QApplication::exec();
