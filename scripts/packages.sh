@@ -7,8 +7,9 @@
 # at the top of the tree.
 
 # What building and running the calculator needs; qt6-wayland lets it run
-# natively on a Wayland desktop (without it Qt falls back to XWayland).
-BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev fonts-liberation fonts-crosextra-carlito qt6-wayland"
+# natively on a Wayland desktop (without it Qt falls back to XWayland);
+# libfontconfig-dev for reading the font configuration early.
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libfontconfig-dev fonts-liberation fonts-crosextra-carlito qt6-wayland"
 # What the tests need on top; weston is the Wayland compositor of the
 # Wayland test; qt6ct the desktop colour schemes of the theme test; orca,
 # speech-dispatcher (with its espeak-ng voice) and openbox the screen reader
