@@ -22,9 +22,8 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/controls.h"
-#include "toolkit/font_configuration.h"
+#include "toolkit/early_reads.h"
 #include "toolkit/fonts.h"
-#include "toolkit/image_formats.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/style.h"
 
@@ -102,7 +101,7 @@ int main(int argc, char** argv) {
     wallMark = wallMs();
     // The program's own style, as its main() sets it, unless one is asked
     // for; and the font configuration read meanwhile, as there.
-    vantorel::FontConfigurationReader fontConfiguration;
+    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
     if (!otherStyle)
         QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argc, argv);
@@ -114,7 +113,7 @@ int main(int argc, char** argv) {
     phase("the rest of the font configuration");
     // And the image format plugins looked up while the main window is
     // built, as there.
-    vantorel::ImageFormatLookup imageFormats;
+    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     {
         QWidget first;
         first.style();

@@ -8,8 +8,7 @@
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
-#include "toolkit/font_configuration.h"
-#include "toolkit/image_formats.h"
+#include "toolkit/early_reads.h"
 #include "toolkit/style.h"
 
 #include <QApplication>
@@ -60,7 +59,7 @@ int main(int argc, char** argv) {
     static char fallbackName[] = "vantorel-calculator";
     char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int argumentCount = 1;
-    vantorel::FontConfigurationReader fontConfiguration;
+    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(vantorel::newProgramStyle());
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
     fontConfiguration.join();
-    vantorel::ImageFormatLookup imageFormats;
+    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     vantorel::Program program;
     imageFormats.join();
     const IconAfterFirstFrame icon(program.Form1);
