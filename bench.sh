@@ -7,9 +7,12 @@
 # Builds the benchmarks (Release, in build/bench) and runs them, printing
 # the figures. docs/performance.md explains them and keeps the latest.
 #   ./bench.sh              everything below, in this order
-#   ./bench.sh startup      start-up time and memory against a baseline
-#                           program, in a private Xvfb
+#   ./bench.sh startup      start-up time and memory against the floor (a
+#                           window with a label and a button) and an empty
+#                           window, in a private Xvfb
 #   ./bench.sh phases       where the start-up time goes, phase by phase
+#   ./bench.sh instructions the start-up's instructions and the part of
+#                           them that finds fonts, against the floor
 #   ./bench.sh numbers      the number library
 #   ./bench.sh calculator   the slowest handlers and the tracking table
 #   ./bench.sh build        only builds them (CI does, so none stops
@@ -26,7 +29,7 @@ if [ $# -gt 0 ]; then
     shift
 fi
 case $part in
-all | startup | phases | numbers | calculator | build) ;;
+all | startup | phases | instructions | numbers | calculator | build) ;;
 *)
     # The usage is the comment block under the licence header.
     sed -n '/^# Builds the benchmarks/,/^set -euo/p' "$0" | sed '$d' >&2
@@ -48,14 +51,19 @@ headless() {
 }
 
 run_startup() {
-    echo "== Start-up: calculator against an empty window of the same size"
+    echo "== Start-up: calculator against a window with a label and a button, and an empty one"
     # Debian's own Python, which python3-xlib is installed for.
-    /usr/bin/python3 bench/startup.py "$dir/src/vantorel-calculator" "$dir/bench/startup-baseline" "$@"
+    /usr/bin/python3 bench/startup.py "$dir/src/vantorel-calculator" "$dir/bench/startup-floor" \
+        "$dir/bench/startup-baseline" "$@"
 }
 run_phases() {
     echo "== Start-up phases of the calculator"
     headless "$dir/bench/startup_phases" "$@" 2>&1 |
         grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints -e "^dbus-daemon\["
+}
+run_instructions() {
+    echo "== Start-up instructions (callgrind, offscreen)"
+    /usr/bin/python3 bench/instructions.py "$dir/bench/startup_phases" "$dir/bench/startup-floor" "$@"
 }
 run_numbers() {
     echo "== Number library"
@@ -71,6 +79,7 @@ if [ "$part" = build ]; then
 elif [ "$part" = all ]; then
     run_startup "$@" # no arguments here: checked above
     run_phases "$@"
+    run_instructions "$@"
     run_numbers "$@"
     run_calculator "$@"
 else

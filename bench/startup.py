@@ -4,7 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Start-up time and memory of the calculator against a baseline program.
+"""Start-up time and memory of the calculator against two Qt programs.
+
+The floor (bench/floor) is a window with one label and one button: the
+least any program that shows text pays, font database and one font
+included. The baseline (bench/baseline) is the same window empty.
 
 Runs a private Xvfb and a private D-Bus session bus (as a desktop session
 has one: without it the first Qt program that asks for the bus would start
@@ -15,9 +19,10 @@ created:
   painted  until the window's first frame is complete (the last damage
            to the window before it stays unchanged for a while);
 and the resident memory (VmRSS) one second after the window was mapped.
-Prints the medians and the ratios calculator / baseline.
+Prints the medians and the ratios of the calculator to the floor, which
+the goals are set against, and to the baseline.
 
-Usage: startup.py CALCULATOR BASELINE [--runs N]
+Usage: startup.py CALCULATOR FLOOR BASELINE [--runs N]
 """
 
 import argparse
@@ -35,7 +40,13 @@ from Xlib import error as xerror
 from Xlib.ext import damage as xdamage
 
 CALCULATOR_TITLE = "Vantorel calculator"
+FLOOR_TITLE = "Floor window"
 BASELINE_TITLE = "Baseline window"
+
+# The calculator's goals, as ratios to the floor: time to the window and to
+# its first frame, and resident memory.
+TIME_GOAL = 1.2
+MEMORY_GOAL = 1.1
 
 # Quiet time after the last damage before a frame counts as complete.
 SETTLE_SECONDS = 0.3
@@ -196,6 +207,7 @@ def median_ms(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("calculator")
+    parser.add_argument("floor")
     parser.add_argument("baseline")
     parser.add_argument("--runs", type=int, default=15)
     args = parser.parse_args()
@@ -209,14 +221,16 @@ def main():
         os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         x = X(display)
         programs = [("calculator", [os.path.abspath(args.calculator)], CALCULATOR_TITLE),
+                    ("floor", [os.path.abspath(args.floor)], FLOOR_TITLE),
                     ("baseline", [os.path.abspath(args.baseline)], BASELINE_TITLE)]
         # One unmeasured start of each fills the file cache.
         for _, command, title in programs:
             measure(x, command, title)
         results = {name: [] for name, _, _ in programs}
         for run in range(args.runs):
-            # Alternate the order, so neither always follows the other.
-            for name, command, title in (programs if run % 2 == 0 else programs[::-1]):
+            # Turn the order, so that no program always follows another.
+            shift = run % len(programs)
+            for name, command, title in programs[shift:] + programs[:shift]:
                 results[name].append(measure(x, command, title))
     finally:
         bus.terminate()
@@ -242,10 +256,17 @@ def main():
             values.append(statistics.median(column))
         medians[name] = values
         print("%-11s %s" % (name, " ".join(cells)))
-    calc, base = medians["calculator"], medians["baseline"]
-    print("%-11s %7.3f %14s %7.3f %14s %7.3f" % ("ratio", calc[0] / base[0], "", calc[1] / base[1],
-                                                 "", calc[2] / base[2]))
-    print("goals: time ratio <= 1.15, memory ratio <= 1.2")
+    calc = medians["calculator"]
+    for other in ("floor", "baseline"):
+        ratios = [c / o for c, o in zip(calc, medians[other])]
+        print("%-11s %7.3f %14s %7.3f %14s %7.3f" % ("/ " + other, ratios[0], "", ratios[1], "",
+                                                     ratios[2]))
+    to_floor = [c / f for c, f in zip(calc, medians["floor"])]
+    for what, ratio, goal in (("mapped", to_floor[0], TIME_GOAL),
+                              ("painted", to_floor[1], TIME_GOAL),
+                              ("memory", to_floor[2], MEMORY_GOAL)):
+        print("goal %-8s calculator / floor <= %.2f: %.3f, %s" % (
+            what, goal, ratio, "met" if ratio <= goal else "missed"))
     return 0
 
 

@@ -22,7 +22,10 @@
 #include "numbers/faults.h"
 #include "numbers/separator.h"
 #include "toolkit/controls.h"
+#include "toolkit/early_reads.h"
+#include "toolkit/fonts.h"
 #include "toolkit/string_grid.h"
+#include "toolkit/style.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -74,14 +77,6 @@ void showAndPaint(QWidget& window) {
     QApplication::processEvents();
 }
 
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans")});
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 const QStringList kMemoLines = {QString(), QStringLiteral("   transformation      "),
                                 QStringLiteral("        of x or y")};
 
@@ -89,9 +84,12 @@ const QStringList kMemoLines = {QString(), QStringLiteral("   transformation    
 
 int main(int argc, char** argv) {
     int warmRuns = 20;
+    bool otherStyle = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-native-menubar") == 0)
             QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+        else if (std::strcmp(argv[i], "-style") == 0)
+            otherStyle = true;
         else if (argv[i][0] >= '0' && argv[i][0] <= '9')
             warmRuns = std::atoi(argv[i]);
     }
@@ -101,23 +99,32 @@ int main(int argc, char** argv) {
     std::printf("cold, one process, in the program's order:\n");
     cpuMark = cpuMs();
     wallMark = wallMs();
+    // The program's own style, as its main() sets it, unless one is asked
+    // for; and the font configuration read meanwhile, as there.
+    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
+    if (!otherStyle)
+        QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argc, argv);
-    phase("QApplication");
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-    QApplication::setWindowIcon(icon);
+    phase("QApplication (font configuration read meanwhile)");
     vantorel::resetFloatingPointState();
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
-    phase("icon, floating point, separator");
+    phase("floating point, separator");
+    fontConfiguration.join();
+    phase("the rest of the font configuration");
+    // And the image format plugins looked up while the main window is
+    // built, as there.
+    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     {
         QWidget first;
         first.style();
     }
     phase("first widget and the style");
-    (void)QFontMetrics(pixelFont(11, true)).horizontalAdvance(QStringLiteral("Step"));
+    // The main window's own font, which its first text needs anyway.
+    (void)QFontMetrics(vantorel::pixelFont(11, true)).horizontalAdvance(QStringLiteral("Step"));
     phase("font database and the first font");
     {
         auto form1 = std::make_unique<vantorel::TForm1>();
+        imageFormats.join();
         phase("TForm1 (main window, hidden)");
         auto form2 = std::make_unique<vantorel::TForm2>();
         phase("TForm2 (close window, hidden)");
@@ -126,6 +133,12 @@ int main(int argc, char** argv) {
         form1->ResultMemo->setFocus();
         showAndPaint(*form1);
         phase("show TForm1 until exposed and painted");
+        // The program sets its icon after the first frame.
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
+        QApplication::setWindowIcon(icon);
+        QApplication::processEvents();
+        phase("icon, after the first frame");
         int loaded = 0;
         for (auto* image : {form1->Flower1Image, form1->flower2Image, form1->Flower3Image,
                             form1->Image1, form1->Image2, form1->Image3})
@@ -135,17 +148,19 @@ int main(int argc, char** argv) {
     phase("destroy the three windows");
 
     std::printf("warm, mean of %d:\n", warmRuns);
+    // Prints the mean processor time of a warm repetition and returns it.
     auto repeat = [&](const char* name, auto make) {
         const double cpu = cpuMs(), wall = wallMs();
         for (int i = 0; i < warmRuns; ++i)
             make();
-        std::printf("  %-46s %8.3f ms  (%7.3f)\n", name, (cpuMs() - cpu) / warmRuns,
-                    (wallMs() - wall) / warmRuns);
+        const double mean = (cpuMs() - cpu) / warmRuns;
+        std::printf("  %-46s %8.3f ms  (%7.3f)\n", name, mean, (wallMs() - wall) / warmRuns);
+        return mean;
     };
     if (warmRuns == 0)
         return 0;
     repeat("TForm1", [] { vantorel::TForm1 form; });
-    repeat("TForm1 shown and painted", [] {
+    const double shown = repeat("TForm1 shown and painted", [] {
         vantorel::TForm1 form;
         showAndPaint(form);
     });
@@ -155,7 +170,7 @@ int main(int argc, char** argv) {
         QWidget parent;
         for (int i = 0; i < 4; ++i) {
             auto* m = new vantorel::TMemo(&parent);
-            m->setFont(pixelFont(16));
+            m->setFont(vantorel::pixelFont(16));
             m->SetLines(kMemoLines);
             m->setReadOnly(true);
         }
@@ -164,7 +179,7 @@ int main(int argc, char** argv) {
         QWidget parent;
         for (int i = 0; i < 4; ++i) {
             auto* l = new QLabel(kMemoLines.join(QLatin1Char('\n')), &parent);
-            l->setFont(pixelFont(16));
+            l->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("7 read-only TEdits with a text", [] {
@@ -173,21 +188,21 @@ int main(int argc, char** argv) {
             auto* e = new vantorel::TEdit(&parent);
             e->setText(QStringLiteral("   (x,y) operations"));
             e->setReadOnly(true);
-            e->setFont(pixelFont(16));
+            e->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("7 QLabels with a text", [] {
         QWidget parent;
         for (int i = 0; i < 7; ++i) {
             auto* l = new QLabel(QStringLiteral("   (x,y) operations"), &parent);
-            l->setFont(pixelFont(16));
+            l->setFont(vantorel::pixelFont(16));
         }
     });
     repeat("52 TButtons with a font each", [] {
         QWidget parent;
         for (int i = 0; i < 52; ++i) {
             auto* b = new vantorel::TButton(QStringLiteral("x + y"), &parent);
-            b->setFont(pixelFont(13));
+            b->setFont(vantorel::pixelFont(13));
         }
     });
     repeat("TStringGrid 5 x 2", [] {
@@ -199,9 +214,13 @@ int main(int argc, char** argv) {
         new vantorel::TComboBox(
             {QStringLiteral("radian"), QStringLiteral("degree"), QStringLiteral("grad")}, &parent);
     });
-    repeat("empty QWidget shown and painted", [] {
+    const double empty = repeat("empty QWidget shown and painted", [] {
         QWidget window;
         showAndPaint(window);
     });
+    constexpr double kShownGoal = 3;
+    const double ratio = shown / empty;
+    std::printf("goal TForm1 shown and painted / empty window <= %.0f: %.2f, %s\n", kShownGoal,
+                ratio, ratio <= kShownGoal ? "met" : "missed");
     return 0;
 }

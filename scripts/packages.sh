@@ -9,8 +9,9 @@
 # shellcheck shell=bash disable=SC2034
 
 # What building and running the calculator needs; qt6-wayland lets it run
-# natively on a Wayland desktop (without it Qt falls back to XWayland).
-BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev fonts-liberation fonts-crosextra-carlito qt6-wayland"
+# natively on a Wayland desktop (without it Qt falls back to XWayland);
+# libfontconfig-dev for reading the font configuration early.
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libfontconfig-dev fonts-liberation fonts-crosextra-carlito qt6-wayland"
 # What the tests need on top; weston is the Wayland compositor of the
 # Wayland test; qt6ct the desktop colour schemes of the theme test; orca,
 # speech-dispatcher (with its espeak-ng voice) and openbox the screen reader
@@ -18,7 +19,7 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl1-mes
 # lints build/ too).
 TEST_PACKAGES="git libgtest-dev xvfb xauth xdotool x11-utils locales python3 imagemagick desktop-file-utils appstream dpkg-dev file at-spi2-core dbus-x11 python3-pyatspi reuse lintian man-db librsvg2-bin weston qt6ct orca speech-dispatcher speech-dispatcher-espeak-ng openbox"
 # What the benchmarks and the fuzzer need on top.
-BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-dev xvfb xauth python3 python3-xlib dbus-daemon"
+BENCH_PACKAGES="libbenchmark-dev clang libclang-rt-dev xvfb xauth python3 python3-xlib dbus-daemon valgrind"
 # What scripts/lint.sh needs on top of the build packages (and of the test
 # and benchmark packages, whose sources it lints too); flake8 lints the
 # Python files.

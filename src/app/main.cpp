@@ -8,11 +8,49 @@
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
+#include "toolkit/early_reads.h"
 #include "toolkit/message_box.h"
 #include "toolkit/style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+// Sets the program's icon once the main window's first frame is painted.
+// The frame does not need it, and a window that has an icon when it is
+// shown first reads the pictures and converts them for the window manager:
+// the icon waits so that the window maps that much sooner. A window manager
+// shows it as soon as it is set.
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(QWidget& window) : window_(window) {
+        window_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            // Queued: runs when the frame is painted and handed to the
+            // display.
+            QTimer::singleShot(0, this, [] {
+                QIcon icon;
+                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
+                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The program takes no command line. Qt is handed the program's name
@@ -22,6 +60,7 @@ int main(int argc, char** argv) {
     static char fallbackName[] = "vantorel-calculator";
     char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int argumentCount = 1;
+    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(vantorel::newProgramStyle());
@@ -35,15 +74,14 @@ int main(int argc, char** argv) {
     // the program's title instead.
     vantorel::setApplicationTitle(QStringLiteral("Vantorel calculator"));
     QApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-    icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
-    QApplication::setWindowIcon(icon);
-
     vantorel::resetFloatingPointState();
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
+    fontConfiguration.join();
+    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     vantorel::Program program;
+    imageFormats.join();
+    const IconAfterFirstFrame icon(program.Form1);
     program.start();
     QApplication::exec();
     return 0;

@@ -13,6 +13,8 @@
 
 #include <QMenuBar>
 #include <QScrollArea>
+#include <utility>
+#include <vector>
 
 namespace vantorel {
 
@@ -39,12 +41,38 @@ QStringList linesOf(std::u16string_view text) {
 constexpr int kTableRows = 5;
 constexpr int kTableColumns = 2;
 
-// A control of the given entry's kind, with its start text and state.
-QWidget* makeControl(const ControlEntry& entry, QWidget* parent) {
+// The fonts of the window's controls, each made once, in the order the
+// controls ask for them: controls of one choice share one font.
+class LayoutFonts {
+public:
+    const QFont& of(const FontChoice& choice) {
+        for (const auto& [made, font] : fonts_)
+            if (made.pixels == choice.pixels && made.weight == choice.weight &&
+                made.face == choice.face)
+                return font;
+        fonts_.emplace_back(choice,
+                            pixelFont(choice.pixels, choice.weight == Weight::Bold, choice.face));
+        return fonts_.back().second;
+    }
+
+private:
+    // A handful: a list is as quick as any map.
+    std::vector<std::pair<FontChoice, QFont>> fonts_;
+};
+
+// A control of the given entry's kind, in its font before it holds any
+// text (a text laid out in the inherited font would be laid out again, and
+// would load that font for nothing), then with its start text and state.
+QWidget* makeControl(const ControlEntry& entry, QWidget* parent, const QFont* font) {
     const QString text = tableText(entry.text);
+    const auto inFont = [font](QWidget* control) {
+        if (font != nullptr)
+            control->setFont(*font);
+    };
     switch (entry.kind()) {
     case ControlKind::Edit: {
         auto* box = new TEdit(parent);
+        inFont(box);
         box->setReadOnly(entry.readOnly);
         if (!text.isEmpty()) {
             box->SetText(text);
@@ -54,6 +82,7 @@ QWidget* makeControl(const ControlEntry& entry, QWidget* parent) {
     }
     case ControlKind::Memo: {
         auto* memo = new TMemo(parent);
+        inFont(memo);
         memo->SetText(text);
         memo->setReadOnly(entry.readOnly);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,26 +92,40 @@ QWidget* makeControl(const ControlEntry& entry, QWidget* parent) {
     }
     case ControlKind::Button: {
         auto* button = new TButton(text, parent);
+        inFont(button);
         if (entry.wordWrap)
             button->setWordWrap(true);
         return button;
     }
     case ControlKind::RadioButton: {
         auto* radio = new TRadioButton(text, parent);
+        inFont(radio);
         if (entry.checked)
             radio->setChecked(true);
         return radio;
     }
-    case ControlKind::ComboBox:
-        return new TComboBox(linesOf(entry.text), parent);
-    case ControlKind::Panel:
-        return new TPanel(parent, text);
-    case ControlKind::RadioGroup:
-        return new TRadioGroup(text, parent);
+    case ControlKind::ComboBox: {
+        auto* box = new TComboBox(linesOf(entry.text), parent);
+        inFont(box);
+        return box;
+    }
+    case ControlKind::Panel: {
+        auto* panel = new TPanel(parent, text);
+        inFont(panel);
+        return panel;
+    }
+    case ControlKind::RadioGroup: {
+        auto* group = new TRadioGroup(text, parent);
+        inFont(group);
+        return group;
+    }
     case ControlKind::Image:
         return new TImage(text, parent);
-    case ControlKind::Grid:
-        return new TStringGrid(kTableRows, kTableColumns, parent);
+    case ControlKind::Grid: {
+        auto* grid = new TStringGrid(kTableRows, kTableColumns, parent);
+        inFont(grid);
+        return grid;
+    }
     }
     return nullptr;
 }
@@ -106,13 +149,12 @@ void TForm1::CreateControls() {
     // which stays in place at the top left.
     scroller_->viewport()->setBackgroundRole(QPalette::Window);
 
+    LayoutFonts fonts;
     for (const ControlEntry& entry : kControls) {
         QWidget* parent = entry.parent == nullptr ? client_ : this->*entry.parent;
-        QWidget* control = makeControl(entry, parent);
+        QWidget* control =
+            makeControl(entry, parent, entry.font.pixels != 0 ? &fonts.of(entry.font) : nullptr);
         control->setObjectName(QLatin1String(entry.name));
-        if (entry.font.pixels != 0)
-            control->setFont(
-                pixelFont(entry.font.pixels, entry.font.weight == Weight::Bold, entry.font.face));
         control->setGeometry(entry.place.left, entry.place.top, entry.place.width,
                              entry.place.height);
         // The hint serves screen readers as the description; buttons and

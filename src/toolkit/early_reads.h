@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the start-up reads from the system on threads of their own while the
+// main thread goes on: each would otherwise hold up the main window before
+// it maps.
+#pragma once
+
+#include <thread>
+
+namespace vantorel {
+
+// Fontconfig parses its configuration files and loads its font caches the
+// first time any text is measured: a fifth of the program's start. Read
+// before the QApplication is made, they are read while Qt connects to the
+// display, and the first text finds them read. Join before the windows are
+// built: were Qt to ask for a font while the thread still reads, fontconfig
+// would read its configuration a second time on the main thread and keep
+// one of the two.
+void readFontConfiguration();
+
+// The first picture a Qt program reads makes Qt look up all of its image
+// format plugins, reading a file each and loading them. The main window's
+// first picture is the standard icon of its menu bar's extension button,
+// which Qt reads when it makes the menu bar, before the window maps. Looked
+// up after the QApplication is made, while the controls are built, the
+// menu bar finds them looked up (or waits for the rest). Join once the main
+// window is built.
+void lookUpImageFormats();
+
+// Runs one of the above on a thread of its own until join() or the end of
+// its scope. Where no thread can be started, it does nothing: Qt then reads
+// what it needs itself, when it needs it, as it always did.
+class EarlyRead {
+public:
+    explicit EarlyRead(void (*read)());
+    ~EarlyRead();
+    EarlyRead(const EarlyRead&) = delete;
+    EarlyRead& operator=(const EarlyRead&) = delete;
+
+    // Waits until the read is done.
+    void join();
+
+private:
+    std::thread reader_;
+};
+
+} // namespace vantorel
