@@ -4,6 +4,7 @@
 
 #include "toolkit/accessible_text.h"
 
+#include "toolkit/chords.h"
 #include "toolkit/controls.h"
 
 #include <QAccessible>
@@ -40,6 +41,15 @@ QString wholeRun(const QWidget* box, int length, int offset, int* start, int* en
     return fontAttributes(box);
 }
 
+// A control's chord is its key binding for taking the focus, which is what
+// the chord does (or, for the result box, the copy its chord makes).
+QStringList keyBindings(const QWidget* control, const QString& action, QStringList otherwise) {
+    const QKeySequence chord = chordOf(control);
+    if (action == QAccessibleActionInterface::setFocusAction() && !chord.isEmpty())
+        return {chord.toString()};
+    return otherwise;
+}
+
 // The part of the interface common to both kinds of box.
 class BoxText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -57,6 +67,10 @@ public:
         if (kind == QAccessible::Value)
             return allText();
         return QAccessibleWidget::text(kind);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return keyBindings(widget(), action, QAccessibleWidget::keyBindingsForAction(action));
     }
 
     QAccessible::State state() const override {
@@ -205,6 +219,9 @@ public:
         s.editable = combo()->isEditable();
         s.expandable = true;
         return s;
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return keyBindings(widget(), action, QAccessibleWidget::keyBindingsForAction(action));
     }
 
 private:

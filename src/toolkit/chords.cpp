@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/chords.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/focus_tracking.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRadioButton>
+#include <QShortcut>
+#include <vector>
+
+namespace vantorel {
+
+namespace {
+
+constexpr const char* kChordProperty = "vantorelChord";
+
+// Qt's shortcut map serves the chords of the controls that are on and
+// shown, and lets the key of any other chord go on to the focused control,
+// where a box would type its letter (a box types Alt with a letter as the
+// letter). Here such a key is dropped, as a click on a control that is off
+// does nothing.
+class ChordsOfControlsThatAreOff : public QObject {
+public:
+    static ChordsOfControlsThatAreOff& instance() {
+        static QPointer<ChordsOfControlsThatAreOff> chords;
+        if (chords.isNull()) {
+            chords = new ChordsOfControlsThatAreOff(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(chords);
+        }
+        return *chords;
+    }
+
+    void add(QWidget* control) { controls_.emplace_back(control); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // The key as the focused control gets it, not again on its way to
+        // the control's parents; a menu or a list that is open gets its keys.
+        QWidget* focused = QApplication::focusWidget();
+        if (watched != focused || focused == nullptr ||
+            QApplication::activePopupWidget() != nullptr)
+            return false;
+        return isChord(focused->window(), *static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    using QObject::QObject;
+
+    // The key with its modifiers, as Qt matches it with a shortcut: without
+    // the keypad's mark, and a sign that takes Shift (Alt+! is Alt+Shift+1
+    // on many keyboards) also without Shift.
+    bool isChord(const QWidget* window, const QKeyEvent& key) {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        const auto pressed = [&](Qt::KeyboardModifiers m) {
+            return QKeySequence(QKeyCombination(m, static_cast<Qt::Key>(key.key())));
+        };
+        std::erase_if(controls_, [](const QPointer<QWidget>& c) { return c.isNull(); });
+        for (const QPointer<QWidget>& control : controls_) {
+            if (control->window() != window)
+                continue;
+            const QKeySequence chord = chordOf(control);
+            if (chord == pressed(modifiers) || chord == pressed(modifiers & ~Qt::ShiftModifier))
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<QPointer<QWidget>> controls_;
+};
+
+// A radio button as Qt presents it (its caption, its check, its toggle),
+// with its chord as the key binding of the toggle.
+class RadioButtonWithChord : public QAccessibleWidget {
+public:
+    explicit RadioButtonWithChord(QRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return radio()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = radio()->isChecked();
+        s.pressed = radio()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction())
+            radio()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        const QKeySequence chord = chordOf(widget());
+        if (action == toggleAction() && !chord.isEmpty())
+            return {chord.toString()};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// Qt asks the factories for the most derived class first: the radio
+// buttons' class carries its own meta-object, so Qt's answer for
+// QRadioButton never comes first.
+QAccessibleInterface* radioInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(TRadioButton::staticMetaObject.className()))
+        return new RadioButtonWithChord(static_cast<QRadioButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void exposeRadioChords() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(radioInterface);
+        installed = true;
+    }
+}
+
+void pressByChord(QAbstractButton* button) {
+    if (!button->isEnabled() || !button->isVisible())
+        return;
+    // The focus first, as a mouse press gives it, then the click.
+    button->setFocus(Qt::ShortcutFocusReason);
+    if (pressOutlivedByABox(button))
+        return;
+    button->click();
+}
+
+void setChord(QWidget* control, const QKeySequence& chord, Handler action) {
+    control->setProperty(kChordProperty, chord);
+    ChordsOfControlsThatAreOff::instance().add(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && !action) {
+        // Its shortcut event comes to pressByChord; a screen reader reads a
+        // push button's shortcut as its key binding.
+        button->setShortcut(chord);
+        return;
+    }
+    // Served while the control is on and shown, in its window.
+    auto* shortcut = new QShortcut(chord, control);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    if (action)
+        QObject::connect(shortcut, &QShortcut::activated, control,
+                         [action = std::move(action)] { dispatch(action); });
+    else
+        QObject::connect(shortcut, &QShortcut::activated, control,
+                         [control] { control->setFocus(Qt::ShortcutFocusReason); });
+}
+
+QKeySequence chordOf(const QWidget* control) {
+    return control->property(kChordProperty).value<QKeySequence>();
+}
+
+} // namespace vantorel
