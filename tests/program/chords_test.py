@@ -16,8 +16,10 @@ Usage: chords_test.py PATH-TO-vantorel-calculator
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -263,16 +265,23 @@ def main():
     on_private_bus()
     program = os.path.abspath(sys.argv[1])
     xvfb, display = start_xvfb()
+    # The accessibility bus's socket in a folder of this test's own: the
+    # default one is shared with any other test that starts a bus.
+    folder = tempfile.mkdtemp(prefix="a11y-")
+    os.environ["XDG_RUNTIME_DIR"] = folder
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        time.sleep(0.5)
+        poll("the accessibility bus",
+             lambda: os.path.exists(os.path.join(folder, "at-spi", "bus")) or None)
         os.environ["DISPLAY"] = display
         tasks(program, display)
         bindings_and_menu_bar(program, display)
         decimal_comma(program, display)
     finally:
         bus.terminate()
+        bus.wait()
+        shutil.rmtree(folder, ignore_errors=True)
         xvfb.terminate()
         xvfb.wait()
 
