@@ -6,6 +6,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/focus_tracking.h"
+#include "toolkit/keyboard_menus.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -43,15 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        // The key as the focused control gets it, not again on its way to
-        // the control's parents; a menu or a list that is open gets its keys.
-        QWidget* focused = QApplication::focusWidget();
-        if (watched != focused || focused == nullptr ||
-            QApplication::activePopupWidget() != nullptr)
-            return false;
-        return isChord(focused->window(), *static_cast<QKeyEvent*>(event));
+        const QWidget* focused = keyPressAtTheFocus(watched, event);
+        return focused != nullptr && isChord(focused->window(), *static_cast<QKeyEvent*>(event));
     }
 
 private:
