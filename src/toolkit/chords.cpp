@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 #include <vector>
 
 namespace vantorel {
@@ -60,14 +61,12 @@ private:
             return QKeySequence(QKeyCombination(m, static_cast<Qt::Key>(key.key())));
         };
         std::erase_if(controls_, [](const QPointer<QWidget>& c) { return c.isNull(); });
-        for (const QPointer<QWidget>& control : controls_) {
-            if (control->window() != window)
-                continue;
+        return std::ranges::any_of(controls_, [&](const QPointer<QWidget>& control) {
             const QKeySequence chord = chordOf(control);
-            if (chord == pressed(modifiers) || chord == pressed(modifiers & ~Qt::ShiftModifier))
-                return true;
-        }
-        return false;
+            return control->window() == window &&
+                   (chord == pressed(modifiers) ||
+                    chord == pressed(modifiers & ~Qt::ShiftModifier));
+        });
     }
 
     std::vector<QPointer<QWidget>> controls_;

@@ -19,6 +19,7 @@
 #include "window/control_table.h"
 
 #include <QKeyCombination>
+#include <algorithm>
 #include <cstddef>
 
 namespace vantorel {
@@ -113,23 +114,24 @@ inline constexpr ControlId kWithoutChord[] = {
 namespace detail {
 
 // A control that is used by a click: a button, a radio button, an operand
-// box (a box with an enter event) or the combo box.
+// box (the edit boxes that are not read-only) or the combo box. (The checks
+// here leave the entries' member pointers alone: a compiler with the
+// undefined-behaviour sanitizer cannot compare a member function pointer
+// that is set with null when compiling.)
 constexpr bool isClicked(const ControlEntry& e) {
     return e.kind() == ControlKind::Button || e.kind() == ControlKind::RadioButton ||
-           e.kind() == ControlKind::ComboBox || (e.kind() == ControlKind::Edit && e.onEnter);
+           e.kind() == ControlKind::ComboBox || (e.kind() == ControlKind::Edit && !e.readOnly);
 }
 
 template <typename Ids> constexpr bool holds(const Ids& ids, ControlId id) {
-    for (ControlId i : ids)
-        if (i == id)
-            return true;
-    return false;
+    return std::ranges::any_of(ids, [id](ControlId i) { return i == id; });
 }
 
 consteval bool chordsAreSound() {
     for (std::size_t i = 0; i < std::size(kChords); ++i) {
         const ChordEntry& c = kChords[i];
-        if (!isClicked(kControls[c.control]) && c.action == nullptr)
+        // The result box's chord copies z; every other chord clicks.
+        if (!isClicked(kControls[c.control]) && c.control != VANTOREL_ID(ResultMemo))
             throw "a chord clicks a control that is not used by a click";
         for (std::size_t j = 0; j < i; ++j) {
             if (kChords[j].control == c.control)
