@@ -54,9 +54,11 @@ private:
 
     // The key with its modifiers, as Qt matches it with a shortcut: without
     // the keypad's mark, and a sign that takes Shift (Alt+! is Alt+Shift+1
-    // on many keyboards) also without Shift.
+    // on many keyboards) also without Shift; a letter keeps it.
     bool isChord(const QWidget* window, const QKeyEvent& key) {
+        const bool letter = key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
         const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        const Qt::KeyboardModifiers shiftless = letter ? modifiers : modifiers & ~Qt::ShiftModifier;
         const auto pressed = [&](Qt::KeyboardModifiers m) {
             return QKeySequence(QKeyCombination(m, static_cast<Qt::Key>(key.key())));
         };
@@ -64,8 +66,7 @@ private:
         return std::ranges::any_of(controls_, [&](const QPointer<QWidget>& control) {
             const QKeySequence chord = chordOf(control);
             return control->window() == window &&
-                   (chord == pressed(modifiers) ||
-                    chord == pressed(modifiers & ~Qt::ShiftModifier));
+                   (chord == pressed(modifiers) || chord == pressed(shiftless));
         });
     }
 

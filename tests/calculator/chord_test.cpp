@@ -347,15 +347,19 @@ private slots:
         // Alt+E is no chord (an Edit menu's access key); the box types it,
         // as it always has.
         QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << "e";
+        // Nor is Alt+Shift+L, though Alt+L is the chord of log(x), which is
+        // off in elementary mode.
+        QTest::newRow("Alt+Shift+L")
+            << int(Qt::Key_L) << int(Qt::AltModifier | Qt::ShiftModifier) << "L";
     }
     void typingStillGoesIntoTheBox() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        Calculator c;
-        everythingOn(c);
-        c.click(c->EditX);
+        Calculator c; // in elementary mode
+        c.type(c->EditX, QStringLiteral("2"));
         c->EditX->selectAll();
+        QVERIFY(!c->LogXButton->isEnabled());
         QTest::sendKeyEvent(QTest::Press, c->EditX, static_cast<Qt::Key>(key), text,
                             static_cast<Qt::KeyboardModifiers>(modifiers));
         QTest::sendKeyEvent(QTest::Release, c->EditX, static_cast<Qt::Key>(key), text,
