@@ -4,17 +4,13 @@
 
 #include "toolkit/chords.h"
 
-#include "toolkit/controls.h"
 #include "toolkit/focus_tracking.h"
 #include "toolkit/keyboard_menus.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRadioButton>
 #include <QShortcut>
 #include <algorithm>
 #include <vector>
@@ -73,66 +69,7 @@ private:
     std::vector<QPointer<QWidget>> controls_;
 };
 
-// A radio button as Qt presents it (its caption, its check, its toggle),
-// with its chord as the key binding of the toggle.
-class RadioButtonWithChord : public QAccessibleWidget {
-public:
-    explicit RadioButtonWithChord(QRadioButton* button)
-        : QAccessibleWidget(button, QAccessible::RadioButton) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return radio()->text().remove(QLatin1Char('&'));
-        return QAccessibleWidget::text(kind);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = radio()->isChecked();
-        s.pressed = radio()->isDown();
-        return s;
-    }
-    QStringList actionNames() const override {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == toggleAction() || action == pressAction())
-            radio()->animateClick();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-    QStringList keyBindingsForAction(const QString& action) const override {
-        const QKeySequence chord = chordOf(widget());
-        if (action == toggleAction() && !chord.isEmpty())
-            return {chord.toString()};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-private:
-    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
-};
-
-// Qt asks the factories for the most derived class first: the radio
-// buttons' class carries its own meta-object, so Qt's answer for
-// QRadioButton never comes first.
-QAccessibleInterface* radioInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(TRadioButton::staticMetaObject.className()))
-        return new RadioButtonWithChord(static_cast<QRadioButton*>(object));
-    return nullptr;
-}
-
 } // namespace
-
-void exposeRadioChords() {
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(radioInterface);
-        installed = true;
-    }
-}
 
 void pressByChord(QAbstractButton* button) {
     if (!button->isEnabled() || !button->isVisible())

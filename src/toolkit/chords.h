@@ -36,9 +36,4 @@ QKeySequence chordOf(const QWidget* control);
 // What a button's chord does; the buttons take their shortcut events here.
 void pressByChord(QAbstractButton* button);
 
-// Gives screen readers a radio button's chord as the key binding of its
-// toggle (once; later calls do nothing): Qt gives none there but the access
-// letter of its caption. Each radio button calls it when it is made.
-void exposeRadioChords();
-
 } // namespace vantorel

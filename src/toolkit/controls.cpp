@@ -91,7 +91,7 @@ QList<QRadioButton*> radioGroupOf(QWidget* button) {
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     trackFocusedControls();
-    exposeRadioChords();
+    exposeBoxTexts();
     for (QRadioButton* r : radioGroupOf(this))
         if (r != this && r->isChecked())
             setTabStop(this, false);
