@@ -172,6 +172,8 @@ public:
     void ClearYButtonClick();
     void ClearAllButtonClick();
     void ResultMemoChange();
+    // The result's chord: z to the clipboard (window/chords.cpp).
+    void ResultMemoCopy();
 
     // The angle unit. (A one-operand transformation's button runs its row of
     // the transformation table: see Transform.)
@@ -308,6 +310,8 @@ private:
     void ApplyColours();
     // The handlers (window/handler_wiring.cpp).
     void ConnectHandlers();
+    // The key chords (window/chords.cpp).
+    void ConnectChords();
     // The Edit menu (window/edit_menu.cpp).
     void CreateMenu();
     // What screen readers hear besides the controls' names: the registers

@@ -4,6 +4,7 @@
 
 #include "toolkit/accessible_text.h"
 
+#include "toolkit/chords.h"
 #include "toolkit/controls.h"
 
 #include <QAccessible>
@@ -40,6 +41,17 @@ QString wholeRun(const QWidget* box, int length, int offset, int* start, int* en
     return fontAttributes(box);
 }
 
+// A control's chord is the key binding of the action it stands for: a
+// box's focus (or, for the result box, the copy its chord makes), a radio
+// button's toggle.
+QStringList keyBindings(const QWidget* control, const QString& action, const QString& chorded,
+                        QStringList otherwise) {
+    const QKeySequence chord = chordOf(control);
+    if (action == chorded && !chord.isEmpty())
+        return {chord.toString()};
+    return otherwise;
+}
+
 // The part of the interface common to both kinds of box.
 class BoxText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -57,6 +69,11 @@ public:
         if (kind == QAccessible::Value)
             return allText();
         return QAccessibleWidget::text(kind);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return keyBindings(widget(), action, setFocusAction(),
+                           QAccessibleWidget::keyBindingsForAction(action));
     }
 
     QAccessible::State state() const override {
@@ -206,14 +223,58 @@ public:
         s.expandable = true;
         return s;
     }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return keyBindings(widget(), action, setFocusAction(),
+                           QAccessibleWidget::keyBindingsForAction(action));
+    }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A radio button as Qt presents it (its caption, its check, its toggle),
+// with its chord as the key binding of the toggle.
+class RadioButtonWithChord : public QAccessibleWidget {
+public:
+    explicit RadioButtonWithChord(QRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return radio()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = radio()->isChecked();
+        s.pressed = radio()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction())
+            radio()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        return keyBindings(widget(), action, toggleAction(),
+                           QAccessibleWidget::keyBindingsForAction(action));
+    }
+
+private:
+    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // Qt asks the factories for each class of an object, the most derived
 // first; these classes carry their own meta-object, so Qt's answer for
-// QLineEdit, QPlainTextEdit or QComboBox never comes first.
+// QLineEdit, QPlainTextEdit, QComboBox or QRadioButton never comes first.
 QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(TEdit::staticMetaObject.className()))
         return new EditText(static_cast<QLineEdit*>(object));
@@ -221,6 +282,8 @@ QAccessibleInterface* boxInterface(const QString& className, QObject* object) {
         return new MemoText(static_cast<QPlainTextEdit*>(object));
     if (className == QLatin1String(TComboBox::staticMetaObject.className()))
         return new NamedComboBox(static_cast<QComboBox*>(object));
+    if (className == QLatin1String(TRadioButton::staticMetaObject.className()))
+        return new RadioButtonWithChord(static_cast<QRadioButton*>(object));
     return nullptr;
 }
 

@@ -18,8 +18,11 @@
 
 namespace vantorel {
 
-// Installs the interfaces (once; later calls do nothing) for TEdit, TMemo
-// and TComboBox.
+// Radio buttons: Qt gives their toggle no key binding but the access letter
+// of the caption; here a radio button's chord is that key binding.
+
+// Installs the interfaces (once; later calls do nothing) for TEdit, TMemo,
+// TComboBox and TRadioButton.
 void exposeBoxTexts();
 
 } // namespace vantorel

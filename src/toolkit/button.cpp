@@ -4,6 +4,7 @@
 
 #include "toolkit/controls.h"
 
+#include "toolkit/chords.h"
 #include "toolkit/focus_tracking.h"
 #include "toolkit/fonts.h"
 
@@ -22,9 +23,23 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
     connect(this, &QPushButton::clicked, this, [this] { dispatch(OnClick); });
 }
 
+void TButton::setText(const QString& caption) {
+    QPushButton::setText(caption);
+    if (const QKeySequence chord = chordOf(this); !chord.isEmpty())
+        setShortcut(chord);
+}
+
 void TButton::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
     update();
+}
+
+bool TButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        pressByChord(this);
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 // Return and Enter click at once, one click a key press (a held key

@@ -6,6 +6,7 @@
 #include "toolkit/controls.h"
 
 #include "toolkit/accessible_text.h"
+#include "toolkit/chords.h"
 #include "toolkit/focus_tracking.h"
 #include "toolkit/memo_layout.h"
 
@@ -97,6 +98,7 @@ QList<QRadioButton*> radioGroupOf(QWidget* button) {
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
     trackFocusedControls();
+    exposeBoxTexts();
     for (QRadioButton* r : radioGroupOf(this))
         if (r != this && r->isChecked())
             setTabStop(this, false);
@@ -107,6 +109,14 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
             setTabStop(r, r == this);
         dispatch(OnClick);
     });
+}
+
+bool TRadioButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        pressByChord(this);
+        return true;
+    }
+    return QRadioButton::event(event);
 }
 
 void TRadioButton::mousePressEvent(QMouseEvent* event) {

@@ -129,6 +129,10 @@ class TButton : public QPushButton {
 public:
     TButton(const QString& caption, QWidget* parent);
 
+    // Qt's setText gives the button the shortcut of its caption's access
+    // letter, dropping its chord; this one keeps the chord.
+    void setText(const QString& caption);
+
     // The caption is drawn over several lines: where it leaves a gap of two
     // or more spaces, and between words where a line does not fit.
     void setWordWrap(bool wrap);
@@ -145,6 +149,8 @@ public:
     Handler OnClick;
 
 protected:
+    // The button's chord clicks it as the mouse does (toolkit/chords.h).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -166,6 +172,8 @@ public:
     Handler OnClick;
 
 protected:
+    // The button's chord clicks it as the mouse does (toolkit/chords.h).
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 };

@@ -82,13 +82,8 @@ protected:
             }
             return false;
         }
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        // The key as the focused control gets it; not again on its way to
-        // the control's parents, and not while a menu is open.
-        QWidget* focused = QApplication::focusWidget();
-        if (watched != focused || focused == nullptr ||
-            QApplication::activePopupWidget() != nullptr)
+        QWidget* focused = keyPressAtTheFocus(watched, event);
+        if (focused == nullptr)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (isKey(key, Qt::Key_F10, Qt::NoModifier))
@@ -105,6 +100,14 @@ private:
 };
 
 } // namespace
+
+QWidget* keyPressAtTheFocus(const QObject* watched, const QEvent* event) {
+    QWidget* focused = QApplication::focusWidget();
+    if (event->type() != QEvent::KeyPress || watched != focused || focused == nullptr ||
+        QApplication::activePopupWidget() != nullptr)
+        return nullptr;
+    return focused;
+}
 
 void useMenuKeys() {
     static QPointer<MenuKeys> keys;

@@ -5,7 +5,17 @@
 // Menus from the keyboard, for users without a mouse or without a Menu key.
 #pragma once
 
+class QEvent;
+class QObject;
+class QWidget;
+
 namespace vantorel {
+
+// For an application event filter that answers keys: the focused control,
+// when `event` is a key press that reaches it (not again on its way to the
+// control's parents, and not while a menu or a list is open, which takes
+// its keys itself); else null.
+QWidget* keyPressAtTheFocus(const QObject* watched, const QEvent* event);
 
 // Starts answering, in every window of the application (once; later calls
 // do nothing):

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window put together: its controls, the Edit menu, its place and
-// the handlers, then the calculator's start state.
+// The main window put together: its controls, the Edit menu, its place,
+// the handlers and the key chords, then the calculator's start state.
 #include "core/tform1.h"
 
 #include <QApplication>
@@ -22,6 +22,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     CreateMenu();
     PlaceWindow();
     ConnectHandlers();
+    ConnectChords();
     ConnectSpeech();
     FormCreate();
 }

@@ -22,3 +22,6 @@ add_executable(rules_test ${CMAKE_CURRENT_LIST_DIR}/rules_test.cpp)
 target_link_libraries(rules_test PRIVATE vantorel_calculator Qt6::Test)
 add_test(NAME rules_test COMMAND rules_test)
 set_tests_properties(rules_test PROPERTIES LABELS unit)
+# The key chords against the mouse: each does what a click on its control
+# does, and nothing while the control is off.
+vantorel_calculator_test(chord_test chord_test.cpp)
