@@ -21,12 +21,14 @@
 namespace vantorel {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    // Before anything that a screen reader is told of (a new document is):
+    // the box's interface is made at the first such event and kept.
+    exposeBoxTexts();
     // Its lines spaced by the face's line gap (see MemoLayout).
     auto* text = new QTextDocument(this);
     text->setDocumentLayout(new MemoLayout(text));
     text->setDefaultFont(font());
     setDocument(text);
-    exposeBoxTexts();
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     // A pixel of margin around the text, as the box's frame already sets it

@@ -16,18 +16,14 @@ Usage: chords_test.py PATH-TO-vantorel-calculator
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
+
+from session import accessible_desktop, focused_controls, poll, start_program, stop, text_of, \
+    wait_for_window, walk, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, HERE)
-from program_test import start_xvfb, wait_for_window, xdotool  # noqa: E402
-
-MARK = "VANTOREL_CHORDS_ON_PRIVATE_BUS"
 
 # Each task: what it computes, its keys (one chord or one key each, as
 # xdotool names them), where its result shows and the result's text.
@@ -46,41 +42,6 @@ TASKS = [
 LIMITS = [5, 9, 7, 5, 6]
 
 
-def on_private_bus():
-    """Runs this script again inside a D-Bus session of its own."""
-    if os.environ.get(MARK):
-        return
-    env = dict(os.environ, **{MARK: "1"})
-    sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env))
-
-
-def poll(what, find, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    raise AssertionError("not found: " + what)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def text_of(node):
-    t = node.queryText()
-    return t.getText(0, t.characterCount)
-
-
 def normal(name):
     return " ".join((name or "").split())
 
@@ -91,10 +52,7 @@ class Calculator:
     def __init__(self, program, display, **env):
         import pyatspi
         self.display = display
-        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", **env)
-        self.process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.process = start_program(program, display, accessible=True, **env)
         window = wait_for_window(display, "Vantorel calculator")
         xdotool(display, "windowfocus", "--sync", str(window))
         desktop = pyatspi.Registry.getDesktop(0)
@@ -111,9 +69,7 @@ class Calculator:
         self.wait_focus("result z")
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
     def control(self, name):
         import pyatspi
@@ -126,16 +82,7 @@ class Calculator:
         raise AssertionError("no control named %r" % name)
 
     def focused(self):
-        import pyatspi
-        found = []
-        for node in walk(self.frame):
-            try:
-                if node.getState().contains(pyatspi.STATE_FOCUSED) and \
-                        node.getRoleName() not in ("filler", "table cell"):
-                    found.append(node.name)
-            except Exception:
-                continue
-        return found
+        return [name for _, name, _, _ in focused_controls(self.frame)]
 
     def wait_focus(self, name):
         try:
@@ -262,28 +209,12 @@ def decimal_comma(program, display):
 
 
 def main():
-    on_private_bus()
     program = os.path.abspath(sys.argv[1])
-    xvfb, display = start_xvfb()
-    # The accessibility bus's socket in a folder of this test's own: the
-    # default one is shared with any other test that starts a bus.
-    folder = tempfile.mkdtemp(prefix="a11y-")
-    os.environ["XDG_RUNTIME_DIR"] = folder
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        poll("the accessibility bus",
-             lambda: os.path.exists(os.path.join(folder, "at-spi", "bus")) or None)
-        os.environ["DISPLAY"] = display
-        tasks(program, display)
-        bindings_and_menu_bar(program, display)
-        decimal_comma(program, display)
-    finally:
-        bus.terminate()
-        bus.wait()
-        shutil.rmtree(folder, ignore_errors=True)
-        xvfb.terminate()
-        xvfb.wait()
+    # Xvfb, a session bus and an accessibility bus of this test's own.
+    display = accessible_desktop()
+    tasks(program, display)
+    bindings_and_menu_bar(program, display)
+    decimal_comma(program, display)
 
 
 if __name__ == "__main__":
