@@ -24,6 +24,7 @@
 using namespace vantorel;
 using vantorel::testing::Calculator;
 using vantorel::testing::focusName;
+using vantorel::testing::stateOf;
 
 namespace {
 
@@ -35,37 +36,10 @@ QKeySequence chordKeys(const ChordEntry& chord) {
     return QKeySequence(chord.key);
 }
 
-// What the user and the rules see, control by control (enabled, checked,
-// caption or text), then the tracking table, the texts the focus rules
-// keep, the focus and the boxes shown.
+// What the user and the rules see (the fixture's stateOf), then the focus
+// and the boxes shown.
 QStringList seen(Calculator& c) {
-    TForm1& f = c.form();
-    QStringList state;
-    for (std::size_t i = 0; i < kControlCount; ++i) {
-        QWidget* w = controlOf(f, static_cast<ControlId>(i));
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
-        else if (auto* box = qobject_cast<QLineEdit*>(w))
-            text = box->text();
-        else if (auto* memo = qobject_cast<TMemo*>(w))
-            text = memo->text();
-        else if (auto* combo = qobject_cast<QComboBox*>(w))
-            text = combo->currentText();
-        auto* radio = qobject_cast<QRadioButton*>(w);
-        state << QStringLiteral("%1%2%3%4 '%5'")
-                     .arg(nameOf(static_cast<ControlId>(i)),
-                          w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"),
-                          w->isVisible() ? QString() : QStringLiteral(" hidden"),
-                          radio != nullptr && radio->isChecked() ? QStringLiteral(" checked")
-                                                                 : QString(),
-                          text);
-    }
-    for (int column = 0; column < f.Table->colCount(); ++column)
-        state << QStringLiteral("table %1: ").arg(column) + c.column(column).join(u'|');
-    state << QStringLiteral("EnterText '%1', ExitText '%2', steps %3")
-                 .arg(c.unit.EnterText, c.unit.ExitText)
-                 .arg(c.unit.StepCount);
+    QStringList state = stateOf(c);
     state << QStringLiteral("focus ") + focusName();
     state << QStringLiteral("messages %1, errors %2")
                  .arg(c.boxes.messages.join(u'|'), c.boxes.errors.join(u'|'));

@@ -10,6 +10,7 @@
 #include "window/rules.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -123,6 +124,38 @@ TButton* keypadButton(TForm1& f, QChar key) {
 void press(Calculator& c, const QString& keys) {
     for (QChar key : keys)
         c.click(keypadButton(c.form(), key));
+}
+
+QStringList stateOf(Calculator& c) {
+    TForm1& f = c.form();
+    QStringList state;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(w))
+            text = box->text();
+        else if (auto* memo = qobject_cast<TMemo*>(w))
+            text = memo->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            text = combo->currentText();
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        state << QStringLiteral("%1%2%3%4 '%5'")
+                     .arg(w->objectName(),
+                          w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"),
+                          w->isVisible() ? QString() : QStringLiteral(" hidden"),
+                          radio != nullptr && radio->isChecked() ? QStringLiteral(" checked")
+                                                                 : QString(),
+                          text);
+    }
+    for (int column = 0; column < f.Table->colCount(); ++column)
+        state << QStringLiteral("table column %1: ").arg(column) + c.column(column).join(u'|');
+    state << QStringLiteral("EnterText '%1', ExitText '%2', steps %3")
+                 .arg(c.unit.EnterText, c.unit.ExitText)
+                 .arg(c.unit.StepCount);
+    return state;
 }
 
 bool activate(QWidget* window) {

@@ -67,6 +67,12 @@ class Calculator;
 // Clicks the keypad buttons named by the characters.
 void press(Calculator& c, const QString& keys);
 
+// Everything a rule may change, as the user sees it, control by control
+// (enabled, shown, checked, caption or text), then the tracking table and
+// the texts the focus rules remember with the step count. The focus itself
+// is left out.
+QStringList stateOf(Calculator& c);
+
 // Makes a shown window the active one, as a click on it in the window
 // system does, and waits until it is; false if it never became active.
 bool activate(QWidget* window);

@@ -14,6 +14,7 @@
 using namespace vantorel;
 using vantorel::testing::Calculator;
 using vantorel::testing::focusName;
+using vantorel::testing::stateOf;
 
 namespace {
 
@@ -35,36 +36,6 @@ protected:
 private:
     QWidget* control_;
 };
-
-// Everything a rule may change, as the user sees it, control by control:
-// enabled states, checks, captions and texts, the tracking table and the
-// texts the focus rules remember. The focus itself is left out.
-QStringList stateOf(Calculator& c) {
-    TForm1& f = c.form();
-    QStringList state;
-    for (QWidget* w : f.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        QString line =
-            w->objectName() + (w->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        if (auto* radio = qobject_cast<QRadioButton*>(w))
-            line += (radio->isChecked() ? QStringLiteral(" checked '") : QStringLiteral(" '")) +
-                    radio->text() + QLatin1Char('\'');
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            line += QStringLiteral(" '") + button->text() + QLatin1Char('\'');
-        else if (auto* box = qobject_cast<QLineEdit*>(w))
-            line += QStringLiteral(" '") + box->text() + QLatin1Char('\'');
-        else if (auto* memo = qobject_cast<TMemo*>(w))
-            line += QStringLiteral(" '") + memo->text() + QLatin1Char('\'');
-        state << line;
-    }
-    for (int column = 0; column < f.Table->colCount(); ++column)
-        state << QStringLiteral("table column %1: ").arg(column) + c.column(column).join(u'|');
-    state << QStringLiteral("EnterText '%1', ExitText '%2', steps %3")
-                 .arg(c.unit.EnterText, c.unit.ExitText)
-                 .arg(c.unit.StepCount);
-    return state;
-}
 
 // Sets up a state in which a button is on; the button is then pressed.
 using Setup = std::function<void(Calculator&)>;
