@@ -8,7 +8,7 @@
 #   - the formatting of every C++ file in src/, tests/, bench/ and fuzz/
 #     (clang-format with .clang-format, nothing rewritten);
 #   - every shell script (shellcheck);
-#   - the Python files (the place for their linter is marked below);
+#   - every Python file (flake8, with .flake8);
 #   - clang-tidy with the checks of .clang-tidy over the C++ sources of
 #     src/, tests/, bench/ and fuzz/ and the headers of the tree that they
 #     include, and clazy with its levels 0 and 1 over src/.
@@ -47,8 +47,8 @@ if ! shellcheck -x "${shells[@]}"; then
     status=1
 fi
 
-# ---- Python: flake8 (settings in .flake8) over every Python file of the
-# tree, by name or by its first line; its findings fail the lint at the end.
+# ---- Python ----
+# flake8 over every Python file of the tree, by name or by its first line.
 python_files=()
 while IFS= read -r -d '' file; do
     case $file in
@@ -63,7 +63,6 @@ else
     echo "lint: flake8: findings above" >&2
     status=1
 fi
-# ---- end of the Python section
 
 # ---- clang-tidy and clazy ----
 # The lint preset of CMakePresets.json, configured afresh when the presets

@@ -18,11 +18,10 @@
 
 namespace vantorel {
 
-// Radio buttons: Qt gives their toggle no key binding but the access letter
-// of the caption; here a radio button's chord is that key binding.
-
 // Installs the interfaces (once; later calls do nothing) for TEdit, TMemo,
-// TComboBox and TRadioButton.
+// TComboBox and TRadioButton. Each gives its control's chord as the key
+// binding of its action; Qt would give a radio button's toggle none but
+// the access letter of its caption.
 void exposeBoxTexts();
 
 } // namespace vantorel

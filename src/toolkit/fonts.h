@@ -29,6 +29,8 @@ struct FontChoice {
     int pixels = 0;
     Weight weight = Weight::Plain;
     Face face = Face::Standard;
+
+    friend constexpr bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
 // The family that draws a face on this system.

@@ -47,8 +47,7 @@ class LayoutFonts {
 public:
     const QFont& of(const FontChoice& choice) {
         for (const auto& [made, font] : fonts_)
-            if (made.pixels == choice.pixels && made.weight == choice.weight &&
-                made.face == choice.face)
+            if (made == choice)
                 return font;
         fonts_.emplace_back(choice,
                             pixelFont(choice.pixels, choice.weight == Weight::Bold, choice.face));
