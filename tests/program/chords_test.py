@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 from session import accessible_desktop, focused_controls, poll, start_program, stop, text_of, \
-    wait_for_window, walk, xdotool
+    wait_focus, wait_for_window, walk, xdotool
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -85,10 +85,7 @@ class Calculator:
         return [name for _, name, _, _ in focused_controls(self.frame)]
 
     def wait_focus(self, name):
-        try:
-            poll("the focus on %r" % name, lambda: self.focused() == [name] or None, timeout=10)
-        except AssertionError:
-            raise AssertionError("the focus is on %r, not on %r" % (self.focused(), name))
+        wait_focus(self.frame, name)
 
     def keys(self, *names):
         xdotool(self.display, "key", "--delay", "60", *names)

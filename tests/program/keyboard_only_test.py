@@ -17,7 +17,7 @@ import sys
 import time
 
 from session import Events, find, focused_controls, poll, start_accessible_calculator, stop, \
-    text_of, xdotool
+    text_of, wait_focus, xdotool
 
 
 class Keyboard:
@@ -38,13 +38,7 @@ class Keyboard:
 
     def wait_focus(self, name):
         """Waits until the named control alone has the focus."""
-        def there():
-            focused = self.focused()
-            return len(focused) == 1 and focused[0][1] == name or None
-        try:
-            poll("the focus on %r" % name, there, timeout=10)
-        except AssertionError:
-            raise AssertionError("the focus is on %r, not on %r" % (self.focused(), name))
+        wait_focus(self.frame, name)
 
     def tab_to(self, name, key="Tab"):
         """Presses the key until the control has the focus."""

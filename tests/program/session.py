@@ -559,6 +559,17 @@ def focused_controls(root):
     return found
 
 
+def wait_focus(root, name, timeout=10):
+    """Waits until the named control below root alone has the focus."""
+    def there():
+        focused = focused_controls(root)
+        return len(focused) == 1 and focused[0][1] == name or None
+    try:
+        poll("the focus on %r" % name, there, timeout=timeout)
+    except AssertionError:
+        raise AssertionError("the focus is on %r, not on %r" % (focused_controls(root), name))
+
+
 class Events:
     """Events of the accessibility bus as a screen reader gets them. Each is
     noted when it comes, with the role (a pyatspi.ROLE_* value), name,
