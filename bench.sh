@@ -45,9 +45,11 @@ ensure_packages "$BUILD_PACKAGES" "$BENCH_PACKAGES"
 dir=build/bench
 build_quietly "$dir" -DCMAKE_BUILD_TYPE=Release -DVANTOREL_BENCHMARKS=ON -DVANTOREL_TESTS=OFF
 
-# A private X server and session bus, as a desktop session has both.
+# A private X server and session bus, as a desktop session has both. The
+# server does not reset when its last client leaves (-noreset): the next
+# program started would now and then find no display.
 headless() {
-    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp" dbus-run-session -- "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset" dbus-run-session -- "$@"
 }
 
 run_startup() {

@@ -39,7 +39,9 @@ program=${1:-build/release/src/vantorel-calculator}
 output=${2:-docs/screenshot.png}
 [ -x "$program" ] || program=build/test/src/vantorel-calculator
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 2560x1600x24 -dpi 96 -nolisten tcp 2>/dev/null)
+# -noreset: the server would otherwise reset whenever its last client leaves
+# and drop the connections that come meanwhile.
+exec 3< <(Xvfb -displayfd 1 -screen 0 2560x1600x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null)
 xvfb=$!
 read -r number <&3
 export DISPLAY=":$number"

@@ -38,7 +38,7 @@ def run(program, display, arguments, picture):
     geometry; the window's picture goes to `picture`."""
     calculator = start_program(program, display, arguments=arguments)
     try:
-        window = wait_for_window(display, TITLE)
+        window = wait_for_window(display, TITLE, process=calculator)
         time.sleep(0.7)
         assert not windows_named(display, "Other"), "a window took the title from the arguments"
         screenshot(display, window, picture)

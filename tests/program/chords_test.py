@@ -53,7 +53,7 @@ class Calculator:
         import pyatspi
         self.display = display
         self.process = start_program(program, display, accessible=True, **env)
-        window = wait_for_window(display, "Vantorel calculator")
+        window = wait_for_window(display, "Vantorel calculator", process=self.process)
         xdotool(display, "windowfocus", "--sync", str(window))
         desktop = pyatspi.Registry.getDesktop(0)
 

@@ -27,7 +27,7 @@ def main_window_at(program, display, scale, path):
     calculator = start_program(program, display, QT_SCALE_FACTOR=str(scale),
                                QT_ENABLE_HIGHDPI_SCALING="1")
     try:
-        window = wait_for_window(display, "Vantorel calculator")
+        window = wait_for_window(display, "Vantorel calculator", process=calculator)
         time.sleep(0.7)
         geometry = window_geometry(display, window)
         screenshot(display, window, path)
@@ -44,7 +44,7 @@ def placement(program, scale=2, screen=(1920, 1080)):
                                QT_ENABLE_HIGHDPI_SCALING="1")
     client = XClient(display)
     try:
-        main = wait_for_window(display, "Vantorel calculator")
+        main = wait_for_window(display, "Vantorel calculator", process=calculator)
         time.sleep(0.5)
         x, y, width, height = window_geometry(display, main)
         # "Help" at 504, 0 (41 x 38) in the content, below the menu bar.

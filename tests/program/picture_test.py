@@ -119,7 +119,7 @@ def take_pictures(program, display, scale, scheme, out):
 
     try:
         xdotool(display, "mousemove", "0", "0")
-        main = wait_for_window(display, TITLE)
+        main = wait_for_window(display, TITLE, process=calculator)
         time.sleep(0.5)
         picture("main", main)
         # "Help" (504, 0, 41 x 38 below the menu bar).

@@ -38,7 +38,7 @@ def check_icon(program, display):
     frame)."""
     calculator = start_program(program, display)
     try:
-        main = wait_for_window(display, "Vantorel calculator")
+        main = wait_for_window(display, "Vantorel calculator", process=calculator)
         deadline = time.time() + 10
         icon = icon_of(display, main)
         while not icon and time.time() < deadline:
@@ -57,7 +57,7 @@ def run_case(program, display, finish):
     calculator = start_program(program, display)
     client = XClient(display)
     try:
-        main = wait_for_window(display, "Vantorel calculator")
+        main = wait_for_window(display, "Vantorel calculator", process=calculator)
         client.request_close(main)
         close_window = wait_for_window(display, "Close calculator")
         time.sleep(0.3)

@@ -162,7 +162,8 @@ class Session:
                     "-u", os.path.join(self.folder, "orca")], base)
         self.log.wait_for("that it is on", lambda line: True, timeout=60 * SLOW)
         self.calculator = self.start([program], program_environment(self.display, True))
-        self.main_window = wait_for_window(self.display, "Vantorel calculator", TIMEOUT)
+        self.main_window = wait_for_window(self.display, "Vantorel calculator", TIMEOUT,
+                                           process=self.calculator)
         # Orca has found the window and its focused control.
         self.log.wait_for("the main window", lambda line: "Vantorel calculator" in line,
                           timeout=60 * SLOW)

@@ -222,13 +222,19 @@ def start_xvfb(screen="1280x1024x24"):
     """Starts Xvfb on a free display (it picks the number and takes its
     lock itself) and returns (process, display name). A program on it
     finds the test's own session bus, started here if there is none yet.
+
+    With -noreset: an X server otherwise resets itself each time its last
+    client leaves, and closes every connection that comes while it resets.
+    A test's clients come and go one at a time (each xdotool, each program
+    started anew), so a program started just after another one ended would
+    now and then find no display, the more often the busier the machine.
     """
     guard()
     if "session bus" not in _state:
         start_session_bus()
     read_fd, write_fd = os.pipe()
     xvfb = start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
-                  "-dpi", "96", "-nolisten", "tcp"], pass_fds=[write_fd])
+                  "-dpi", "96", "-nolisten", "tcp", "-noreset"], pass_fds=[write_fd])
     os.close(write_fd)
     return xvfb, ":" + _read_line(read_fd, xvfb, "Xvfb", 30)
 
@@ -313,7 +319,7 @@ def start_accessible_calculator(program):
     import pyatspi
     display = accessible_desktop()
     process = start_program(program, display, accessible=True)
-    window = wait_for_window(display, "Vantorel calculator")
+    window = wait_for_window(display, "Vantorel calculator", process=process)
     xdotool(display, "windowfocus", "--sync", str(window))
     app = accessible_calculator()
     frame = poll("main window", lambda: find(app, "Vantorel calculator", pyatspi.ROLE_FRAME))
@@ -353,9 +359,13 @@ def window_ids(display, title):
     return windows_named(display, "^%s$" % title)
 
 
-def wait_for_window(display, title, timeout=20, known=()):
-    """The first visible window titled so that is not among the known."""
+def wait_for_window(display, title, timeout=20, known=(), process=None):
+    """The first visible window titled so that is not among the known. With
+    the process that is to show it, fails as soon as that process ends."""
     def window():
+        if process is not None and process.poll() is not None:
+            raise AssertionError("the program ended with status %d before its window %r showed"
+                                 % (process.returncode, title))
         return next((w for w in window_ids(display, title) if w not in known), None)
     try:
         return poll("window", window, timeout)

@@ -91,7 +91,7 @@ def check_scheme(program, display, name, scheme, out):
                                **scheme_environment(scheme, config))
     picture = os.path.join(out, "theme-%s.png" % name.replace(" ", "-"))
     try:
-        window = wait_for_window(display, "Vantorel calculator")
+        window = wait_for_window(display, "Vantorel calculator", process=calculator)
         time.sleep(0.7)
         drop_focus(display)
         time.sleep(0.3)
