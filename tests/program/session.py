@@ -364,13 +364,16 @@ def wait_for_window(display, title, timeout=20, known=(), process=None):
     the process that is to show it, fails as soon as that process ends."""
     def window():
         if process is not None and process.poll() is not None:
-            raise AssertionError("the program ended with status %d before its window %r showed"
-                                 % (process.returncode, title))
+            return "ended"
         return next((w for w in window_ids(display, title) if w not in known), None)
     try:
-        return poll("window", window, timeout)
+        found = poll("window", window, timeout)
     except AssertionError:
         raise AssertionError("no visible window titled %r" % title) from None
+    if found == "ended":
+        raise AssertionError("the program ended with status %d before its window %r showed"
+                             % (process.returncode, title))
+    return found
 
 
 def window_geometry(display, window):
