@@ -16,6 +16,7 @@
 //   valgrind --tool=callgrind build/bench/bench/startup_phases 0
 // Times are processor time of the process, so that other load on the
 // machine does not count; the wall time follows in brackets.
+#include "app/program_icon.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
 #include "core/tform1.h"
@@ -111,9 +112,6 @@ int main(int argc, char** argv) {
     phase("floating point, separator");
     fontConfiguration.join();
     phase("the rest of the font configuration");
-    // And the image format plugins looked up while the main window is
-    // built, as there.
-    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     {
         QWidget first;
         first.style();
@@ -124,7 +122,6 @@ int main(int argc, char** argv) {
     phase("font database and the first font");
     {
         auto form1 = std::make_unique<vantorel::TForm1>();
-        imageFormats.join();
         phase("TForm1 (main window, hidden)");
         auto form2 = std::make_unique<vantorel::TForm2>();
         phase("TForm2 (close window, hidden)");
@@ -134,9 +131,7 @@ int main(int argc, char** argv) {
         showAndPaint(*form1);
         phase("show TForm1 until exposed and painted");
         // The program sets its icon after the first frame.
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(vantorel::programIcon());
         QApplication::processEvents();
         phase("icon, after the first frame");
         int loaded = 0;

@@ -5,6 +5,7 @@
 // The program's entry: no arguments, no settings, no files. The event loop
 // ends only through the close window, with exit code 0.
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "app/session.h"
 #include "numbers/faults.h"
 #include "numbers/separator.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 
 namespace {
@@ -36,12 +36,8 @@ protected:
             window_.removeEventFilter(this);
             // Queued: runs when the frame is painted and handed to the
             // display.
-            QTimer::singleShot(0, this, [] {
-                QIcon icon;
-                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-48.png"));
-                icon.addFile(QStringLiteral(":/icons/vantorel-calculator-256.png"));
-                QApplication::setWindowIcon(icon);
-            });
+            QTimer::singleShot(0, this,
+                               [] { QApplication::setWindowIcon(vantorel::programIcon()); });
         }
         return false;
     }
@@ -78,9 +74,7 @@ int main(int argc, char** argv) {
     vantorel::setDecimalSeparator(vantorel::localeDecimalSeparator());
 
     fontConfiguration.join();
-    vantorel::EarlyRead imageFormats(&vantorel::lookUpImageFormats);
     vantorel::Program program;
-    imageFormats.join();
     const IconAfterFirstFrame icon(program.Form1);
     program.start();
     QApplication::exec();

@@ -10,7 +10,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -69,6 +68,26 @@ namespace {
 constexpr int kCaptionAir = 1;
 // The narrowest a caption is drawn, in percent of its face's width.
 constexpr int kNarrowestCaption = 80;
+
+// The parts of a caption between its gaps, runs of two or more white-space
+// characters, which break its lines. (Split by hand: a regular expression
+// would load and compile a whole engine at start for this one split.)
+QStringList partsBetweenGaps(const QString& text) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && text.at(end).isSpace())
+            ++end;
+        if (end - at >= 2) {
+            parts << text.mid(from, at - from);
+            from = end;
+        }
+        at = std::max(end, at + 1);
+    }
+    parts << text.mid(from);
+    return parts;
+}
 } // namespace
 
 QRect TButton::captionRect() const {
@@ -80,10 +99,9 @@ QRect TButton::captionRect() const {
 QStringList TButton::captionLines() const {
     if (!wordWrap_)
         return {text()};
-    static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
     QStringList lines;
     const int room = captionRect().width() - 2 * kCaptionAir;
-    for (const QString& part : text().trimmed().split(gap))
+    for (const QString& part : partsBetweenGaps(text().trimmed()))
         lines << wrapLines(part, font(), room);
     return lines;
 }

@@ -4,7 +4,6 @@
 
 #include "toolkit/early_reads.h"
 
-#include <QImageReader>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
 
@@ -12,10 +11,6 @@ namespace vantorel {
 
 void readFontConfiguration() {
     FcInit();
-}
-
-void lookUpImageFormats() {
-    (void)QImageReader::supportedImageFormats();
 }
 
 EarlyRead::EarlyRead(void (*read)()) {

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the start-up reads from the system on threads of their own while the
-// main thread goes on: each would otherwise hold up the main window before
-// it maps.
+// What the start-up reads from the system on a thread of its own while the
+// main thread goes on: it would otherwise hold up the main window before it
+// maps.
 #pragma once
 
 #include <thread>
@@ -20,16 +20,7 @@ namespace vantorel {
 // one of the two.
 void readFontConfiguration();
 
-// The first picture a Qt program reads makes Qt look up all of its image
-// format plugins, reading a file each and loading them. The main window's
-// first picture is the standard icon of its menu bar's extension button,
-// which Qt reads when it makes the menu bar, before the window maps. Looked
-// up after the QApplication is made, while the controls are built, the
-// menu bar finds them looked up (or waits for the rest). Join once the main
-// window is built.
-void lookUpImageFormats();
-
-// Runs one of the above on a thread of its own until join() or the end of
+// Runs the above on a thread of its own until join() or the end of
 // its scope. Where no thread can be started, it does nothing: Qt then reads
 // what it needs itself, when it needs it, as it always did.
 class EarlyRead {

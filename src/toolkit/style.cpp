@@ -5,7 +5,9 @@
 #include "toolkit/style.h"
 
 #include "toolkit/contrast.h"
+#include "toolkit/deferred_icon.h"
 
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -89,6 +91,29 @@ public:
         fitted.palette.setColor(p.currentColorGroup(), QPalette::Base, centre);
         fitted.palette.setColor(p.currentColorGroup(), QPalette::Text, mark);
         QProxyStyle::drawPrimitive(element, &fitted, painter, widget);
+    }
+
+    using QProxyStyle::standardIcon;
+
+    // The arrow of a menu bar's or tool bar's extension button, which shows
+    // only when the items do not fit: read when it is first drawn. Qt makes
+    // it with the menu bar, and it would be the first picture the program
+    // reads before its window maps.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton &&
+            which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // The option and the widget may be gone by then: the option is
+        // copied, the widget asked for only while it stands.
+        const bool withOption = option != nullptr;
+        const QStyleOption kept = withOption ? *option : QStyleOption();
+        const QPointer<const QWidget> from(widget);
+        const QPointer<QStyle> base(baseStyle());
+        return deferredIcon([which, withOption, kept, from, base] {
+            return base != nullptr ? base->standardIcon(which, withOption ? &kept : nullptr, from)
+                                   : QIcon();
+        });
     }
 
     // The grid lines: the palette's mid colour where it stands out from

@@ -13,5 +13,6 @@ vantorel_calculator_test(placement_test ${CMAKE_CURRENT_LIST_DIR}/placement_test
 set_tests_properties(placement_test PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/full_hd.json;QT_SCALE_FACTOR=2;LC_ALL=C.UTF-8;QT_FONT_DPI=96")
 vantorel_calculator_test(appearance_test ${CMAKE_CURRENT_LIST_DIR}/appearance_test.cpp)
+vantorel_calculator_test(style_icons_test ${CMAKE_CURRENT_LIST_DIR}/style_icons_test.cpp)
 # The message boxes' caption.
 vantorel_calculator_test(message_box_test ${CMAKE_CURRENT_LIST_DIR}/message_box_test.cpp)

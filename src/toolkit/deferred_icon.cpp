@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel calculator developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/deferred_icon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <memory>
+#include <utility>
+
+namespace vantorel {
+
+namespace {
+
+// Hands every request on to the icon, made at the first one. Copies share
+// the icon once it is made, as copies of a QIcon do.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make)
+        : state_(std::make_shared<State>(State{std::move(make), {}, false})) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // `size` is in device pixels; the icon is asked in its own.
+        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+
+    QString iconName() override { return icon().name(); }
+
+    // Asked when the icon is set on a control: not yet a reason to read it.
+    // Only icons that do have pictures are deferred.
+    bool isNull() override { return state_->made && state_->icon.isNull(); }
+
+    QString key() const override { return QStringLiteral("vantorel-deferred"); }
+
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    struct State {
+        std::function<QIcon()> make;
+        QIcon icon;
+        bool made;
+    };
+
+    const QIcon& icon() {
+        if (!state_->made) {
+            state_->icon = state_->make();
+            state_->made = true;
+            state_->make = nullptr;
+        }
+        return state_->icon;
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace
+
+QIcon deferredIcon(std::function<QIcon()> make) {
+    return QIcon(new DeferredIconEngine(std::move(make)));
+}
+
+} // namespace vantorel
