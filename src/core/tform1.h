@@ -35,6 +35,7 @@ class QScrollArea;
 
 namespace vantorel {
 
+struct ControlEntry;
 struct Switches;
 struct Transformation;
 enum class Mode;
@@ -306,8 +307,13 @@ private:
     void CreateControls();
     void PlaceWindow();
     void SizeOnFirstShow();
-    // The layout's colours and texts that read on them (window/colours.cpp).
+    // The layout's colours and texts that read on them (window/colours.cpp):
+    // all of them; the background of the window's areas; a control's own,
+    // set as it is made, so that the controls on it take them from it when
+    // they are made.
     void ApplyColours();
+    void ApplyBackground();
+    void ApplyColoursOf(const ControlEntry& entry);
     // The handlers (window/handler_wiring.cpp).
     void ConnectHandlers();
     // The key chords (window/chords.cpp).

@@ -82,6 +82,12 @@ Colour backgroundOf(const ControlEntry& entry) {
 } // namespace
 
 void TForm1::ApplyColours() {
+    ApplyBackground();
+    for (const ControlEntry& entry : kControls)
+        ApplyColoursOf(entry);
+}
+
+void TForm1::ApplyBackground() {
     const QPalette palette = QApplication::palette();
 
     // The window's background: the palette's, tinted a fifth of the way
@@ -99,20 +105,20 @@ void TForm1::ApplyColours() {
         area->setPalette(colours);
         area->setAutoFillBackground(true);
     }
+}
 
+void TForm1::ApplyColoursOf(const ControlEntry& entry) {
+    const Colour colour = backgroundOf(entry);
+    if (colour == Colour::Default)
+        return;
     // Built from the application's palette: only the roles set here are
     // the control's own, the others follow the palette.
-    for (const ControlEntry& entry : kControls) {
-        const Colour colour = backgroundOf(entry);
-        if (colour == Colour::Default)
-            continue;
-        QWidget* control = entry.slot->get(*this);
-        const QPalette::ColorRole role = colourRole(entry.kind());
-        control->setPalette(
-            withTextOn(QPalette(), role, colourOf(colour, palette), textRoles(entry.kind())));
-        if (entry.colour != Colour::Default)
-            control->setAutoFillBackground(true);
-    }
+    QWidget* control = entry.slot->get(*this);
+    const QPalette::ColorRole role = colourRole(entry.kind());
+    control->setPalette(withTextOn(QPalette(), role, colourOf(colour, QApplication::palette()),
+                                   textRoles(entry.kind())));
+    if (entry.colour != Colour::Default)
+        control->setAutoFillBackground(true);
 }
 
 } // namespace vantorel

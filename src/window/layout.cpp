@@ -147,6 +147,9 @@ void TForm1::CreateControls() {
     // Enlarged, the window shows its background all around the content,
     // which stays in place at the top left.
     scroller_->viewport()->setBackgroundRole(QPalette::Window);
+    // Before the controls, which take it as they are made: set after them,
+    // it would be handed down to each of them anew.
+    ApplyBackground();
 
     LayoutFonts fonts;
     for (const ControlEntry& entry : kControls) {
@@ -168,8 +171,8 @@ void TForm1::CreateControls() {
         if (entry.startsOff)
             control->setEnabled(false);
         entry.slot->set(*this, control);
+        ApplyColoursOf(entry);
     }
-    ApplyColours();
 
     for (std::size_t i = 1; i < kTabChain.size(); ++i)
         QWidget::setTabOrder(controlOf(*this, kTabChain[i - 1]), controlOf(*this, kTabChain[i]));
