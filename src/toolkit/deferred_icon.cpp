@@ -13,6 +13,31 @@ namespace vantorel {
 
 namespace {
 
+// Whether Qt hands an icon engine's scaledPixmap() the size in device
+// pixels (Qt 6.4) or in the icon's own (later Qt): asked of Qt once, with
+// an engine that notes what it is given.
+bool scaledSizeIsInDevicePixels() {
+    class Probe : public QIconEngine {
+    public:
+        explicit Probe(QSize* given) : given_(given) {}
+        void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+        QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+            *given_ = size;
+            return {};
+        }
+        QIconEngine* clone() const override { return new Probe(given_); }
+
+    private:
+        QSize* given_;
+    };
+    static const bool inDevicePixels = [] {
+        QSize given;
+        (void)QIcon(new Probe(&given)).pixmap(QSize(1, 1), 2.0);
+        return given == QSize(2, 2);
+    }();
+    return inDevicePixels;
+}
+
 // Hands every request on to the icon, made at the first one. Copies share
 // the icon once it is made, as copies of a QIcon do.
 class DeferredIconEngine : public QIconEngine {
@@ -31,8 +56,9 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        // `size` is in device pixels; the icon is asked in its own.
-        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+        // The icon is asked in its own pixels.
+        const QSize own = scaledSizeIsInDevicePixels() ? (QSizeF(size) / scale).toSize() : size;
+        return icon().pixmap(own, scale, mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

@@ -60,12 +60,13 @@ private slots:
         const QIcon deferred = QApplication::style()->standardIcon(pixmap);
         QVERIFY(!expected.isNull());
         QVERIFY(!deferred.isNull());
+        // Before either draws: a drawn icon may keep the pictures it made.
+        QCOMPARE(deferred.availableSizes(), expected.availableSizes());
+        QCOMPARE(deferred.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
         const QImage got = pictureOf(deferred, size, scale);
         QVERIFY(!got.isNull());
         QCOMPARE(got, pictureOf(expected, size, scale));
         QCOMPARE(got.devicePixelRatio(), pictureOf(expected, size, scale).devicePixelRatio());
-        QCOMPARE(deferred.availableSizes(), expected.availableSizes());
-        QCOMPARE(deferred.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
         // A copy draws the same, also after the original is gone.
         QIcon copy = deferred;
         { const QIcon gone = std::move(deferred); }
@@ -93,20 +94,35 @@ private slots:
         QCOMPARE(made, 1);
     }
 
+    // The button of a menu bar whose menus do not fit, in the program's
+    // style and in the underlying style alone, each drawn once as shown:
+    // an icon may keep what it drew, so both have drawn the same.
+    void menuBarsButtonShowsTheArrow_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+
     void menuBarsButtonShowsTheArrow() {
-        QMainWindow window;
-        for (const char* title : {"First menu", "Second menu", "Third menu", "Fourth menu"})
-            window.menuBar()->addMenu(QString::fromLatin1(title));
-        window.resize(60, 80);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* button = window.menuBar()->findChild<QToolButton*>();
-        QVERIFY(button != nullptr);
-        QTRY_VERIFY(button->isVisible());
+        QFETCH(qreal, scale);
         const std::unique_ptr<QStyle> underlying(QStyleFactory::create(QStringLiteral("windows")));
-        const QIcon expected =
-            underlying->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, button);
-        QCOMPARE(pictureOf(button->icon(), 16, 1), pictureOf(expected, 16, 1));
+        QImage pictures[2];
+        for (QStyle* style : {static_cast<QStyle*>(nullptr), underlying.get()}) {
+            QMainWindow window;
+            if (style != nullptr)
+                window.setStyle(style);
+            for (const char* title : {"First menu", "Second menu", "Third menu", "Fourth menu"})
+                window.menuBar()->addMenu(QString::fromLatin1(title));
+            window.resize(60, 80);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto* button = window.menuBar()->findChild<QToolButton*>();
+            QVERIFY(button != nullptr);
+            QTRY_VERIFY(button->isVisible());
+            pictures[style != nullptr ? 1 : 0] = pictureOf(button->icon(), 16, scale);
+        }
+        QVERIFY(!pictures[0].isNull());
+        QCOMPARE(pictures[0], pictures[1]);
     }
 };
 
