@@ -57,7 +57,7 @@ private slots:
         const auto pixmap = static_cast<QStyle::StandardPixmap>(which);
         const std::unique_ptr<QStyle> underlying(QStyleFactory::create(QStringLiteral("windows")));
         const QIcon expected = underlying->standardIcon(pixmap);
-        const QIcon deferred = QApplication::style()->standardIcon(pixmap);
+        QIcon deferred = QApplication::style()->standardIcon(pixmap);
         QVERIFY(!expected.isNull());
         QVERIFY(!deferred.isNull());
         // Before either draws: a drawn icon may keep the pictures it made.
@@ -68,8 +68,8 @@ private slots:
         QCOMPARE(got, pictureOf(expected, size, scale));
         QCOMPARE(got.devicePixelRatio(), pictureOf(expected, size, scale).devicePixelRatio());
         // A copy draws the same, also after the original is gone.
-        QIcon copy = deferred;
-        { const QIcon gone = std::move(deferred); }
+        const QIcon copy = deferred;
+        deferred = QIcon();
         QCOMPARE(pictureOf(copy, size, scale), pictureOf(expected, size, scale));
     }
 
@@ -82,15 +82,15 @@ private slots:
             ++made;
             return underlying->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         });
-        const QIcon copy = icon;
-        QToolButton button;
-        button.setIcon(copy);
+        QToolButton button; // holds a copy
+        button.setIcon(icon);
         QVERIFY(!icon.isNull());
+        QVERIFY(!button.icon().isNull());
         QCOMPARE(made, 0);
-        QVERIFY(!pictureOf(copy, 16, 1).isNull());
+        QVERIFY(!pictureOf(button.icon(), 16, 1).isNull());
         QCOMPARE(made, 1);
         QVERIFY(!icon.availableSizes().isEmpty());
-        QVERIFY(!pictureOf(button.icon(), 32, 2).isNull());
+        QVERIFY(!pictureOf(icon, 32, 2).isNull());
         QCOMPARE(made, 1);
     }
 
