@@ -34,11 +34,7 @@ void TButton::setWordWrap(bool wrap) {
 }
 
 bool TButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        pressByChord(this);
-        return true;
-    }
-    return QPushButton::event(event);
+    return takeChord(this, event) || QPushButton::event(event);
 }
 
 // Return and Enter click at once, one click a key press (a held key

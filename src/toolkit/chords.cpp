@@ -71,21 +71,23 @@ private:
 
 } // namespace
 
-void pressByChord(QAbstractButton* button) {
+bool takeChord(QAbstractButton* button, QEvent* event) {
+    if (event->type() != QEvent::Shortcut)
+        return false;
     if (!button->isEnabled() || !button->isVisible())
-        return;
+        return true;
     // The focus first, as a mouse press gives it, then the click.
     button->setFocus(Qt::ShortcutFocusReason);
-    if (pressOutlivedByABox(button))
-        return;
-    button->click();
+    if (!pressOutlivedByABox(button))
+        button->click();
+    return true;
 }
 
 void setChord(QWidget* control, const QKeySequence& chord, Handler action) {
     control->setProperty(kChordProperty, chord);
     ChordsOfControlsThatAreOff::instance().add(control);
     if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && !action) {
-        // Its shortcut event comes to pressByChord; a screen reader reads a
+        // Its shortcut event comes to takeChord; a screen reader reads a
         // push button's shortcut as its key binding.
         button->setShortcut(chord);
         return;

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 
 class QAbstractButton;
+class QEvent;
 class QWidget;
 
 namespace vantorel {
@@ -33,7 +34,8 @@ void setChord(QWidget* control, const QKeySequence& chord, Handler action = {});
 // The control's chord; empty if it has none.
 QKeySequence chordOf(const QWidget* control);
 
-// What a button's chord does; the buttons take their shortcut events here.
-void pressByChord(QAbstractButton* button);
+// For a button's event(): a shortcut event (its chord) presses the button
+// as the mouse does, and is taken; any other event is left to the button.
+bool takeChord(QAbstractButton* button, QEvent* event);
 
 } // namespace vantorel

@@ -114,11 +114,7 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
 }
 
 bool TRadioButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        pressByChord(this);
-        return true;
-    }
-    return QRadioButton::event(event);
+    return takeChord(this, event) || QRadioButton::event(event);
 }
 
 void TRadioButton::mousePressEvent(QMouseEvent* event) {
