@@ -43,7 +43,7 @@ bool scaledSizeIsInDevicePixels() {
 class DeferredIconEngine : public QIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make)
-        : state_(std::make_shared<State>(State{std::move(make), {}, false})) {}
+        : state_(std::make_shared<State>(State{std::move(make), {}})) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -73,23 +73,22 @@ public:
 
     // Asked when the icon is set on a control: not yet a reason to read it.
     // Only icons that do have pictures are deferred.
-    bool isNull() override { return state_->made && state_->icon.isNull(); }
+    bool isNull() override { return !state_->make && state_->icon.isNull(); }
 
     QString key() const override { return QStringLiteral("vantorel-deferred"); }
 
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
+    // `make` until the icon is made, then none.
     struct State {
         std::function<QIcon()> make;
         QIcon icon;
-        bool made;
     };
 
     const QIcon& icon() {
-        if (!state_->made) {
+        if (state_->make) {
             state_->icon = state_->make();
-            state_->made = true;
             state_->make = nullptr;
         }
         return state_->icon;

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace vantorel {
@@ -106,12 +107,13 @@ public:
             return QProxyStyle::standardIcon(which, option, widget);
         // The option and the widget may be gone by then: the option is
         // copied, the widget asked for only while it stands.
-        const bool withOption = option != nullptr;
-        const QStyleOption kept = withOption ? *option : QStyleOption();
+        std::optional<QStyleOption> kept;
+        if (option != nullptr)
+            kept = *option;
         const QPointer<const QWidget> from(widget);
         const QPointer<QStyle> base(baseStyle());
-        return deferredIcon([which, withOption, kept, from, base] {
-            return base != nullptr ? base->standardIcon(which, withOption ? &kept : nullptr, from)
+        return deferredIcon([which, kept, from, base] {
+            return base != nullptr ? base->standardIcon(which, kept ? &*kept : nullptr, from)
                                    : QIcon();
         });
     }
