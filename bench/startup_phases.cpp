@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     wallMark = wallMs();
     // The program's own style, as its main() sets it, unless one is asked
     // for; and the font configuration read meanwhile, as there.
-    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
+    vantorel::FontConfigurationRead fontConfiguration;
     if (!otherStyle)
         QApplication::setStyle(vantorel::newProgramStyle());
     QApplication application(argc, argv);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     static char fallbackName[] = "vantorel-calculator";
     char* arguments[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int argumentCount = 1;
-    vantorel::EarlyRead fontConfiguration(&vantorel::readFontConfiguration);
+    vantorel::FontConfigurationRead fontConfiguration;
 
     // The classic, unthemed look of the controls; also the cheapest to draw.
     QApplication::setStyle(vantorel::newProgramStyle());

@@ -9,23 +9,19 @@
 
 namespace vantorel {
 
-void readFontConfiguration() {
-    FcInit();
-}
-
-EarlyRead::EarlyRead(void (*read)()) {
+FontConfigurationRead::FontConfigurationRead() {
     try {
-        reader_ = std::thread(read);
+        reader_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread to spare: Qt reads it when it needs it.
     }
 }
 
-EarlyRead::~EarlyRead() {
+FontConfigurationRead::~FontConfigurationRead() {
     join();
 }
 
-void EarlyRead::join() {
+void FontConfigurationRead::join() {
     if (reader_.joinable())
         reader_.join();
 }

@@ -18,17 +18,16 @@ namespace vantorel {
 // built: were Qt to ask for a font while the thread still reads, fontconfig
 // would read its configuration a second time on the main thread and keep
 // one of the two.
-void readFontConfiguration();
-
-// Runs the above on a thread of its own until join() or the end of
+//
+// Reads on a thread of its own from its making until join() or the end of
 // its scope. Where no thread can be started, it does nothing: Qt then reads
 // what it needs itself, when it needs it, as it always did.
-class EarlyRead {
+class FontConfigurationRead {
 public:
-    explicit EarlyRead(void (*read)());
-    ~EarlyRead();
-    EarlyRead(const EarlyRead&) = delete;
-    EarlyRead& operator=(const EarlyRead&) = delete;
+    FontConfigurationRead();
+    ~FontConfigurationRead();
+    FontConfigurationRead(const FontConfigurationRead&) = delete;
+    FontConfigurationRead& operator=(const FontConfigurationRead&) = delete;
 
     // Waits until the read is done.
     void join();
