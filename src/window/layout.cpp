@@ -59,19 +59,23 @@ private:
     std::vector<std::pair<FontChoice, QFont>> fonts_;
 };
 
+// A new control, in the font where one is given.
+template <typename Control, typename... Arguments>
+Control* made(const QFont* font, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    if (font != nullptr)
+        control->setFont(*font);
+    return control;
+}
+
 // A control of the given entry's kind, in its font before it holds any
 // text (a text laid out in the inherited font would be laid out again, and
 // would load that font for nothing), then with its start text and state.
 QWidget* makeControl(const ControlEntry& entry, QWidget* parent, const QFont* font) {
     const QString text = tableText(entry.text);
-    const auto inFont = [font](QWidget* control) {
-        if (font != nullptr)
-            control->setFont(*font);
-    };
     switch (entry.kind()) {
     case ControlKind::Edit: {
-        auto* box = new TEdit(parent);
-        inFont(box);
+        auto* box = made<TEdit>(font, parent);
         box->setReadOnly(entry.readOnly);
         if (!text.isEmpty()) {
             box->SetText(text);
@@ -80,8 +84,7 @@ QWidget* makeControl(const ControlEntry& entry, QWidget* parent, const QFont* fo
         return box;
     }
     case ControlKind::Memo: {
-        auto* memo = new TMemo(parent);
-        inFont(memo);
+        auto* memo = made<TMemo>(font, parent);
         memo->SetText(text);
         memo->setReadOnly(entry.readOnly);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,41 +93,27 @@ QWidget* makeControl(const ControlEntry& entry, QWidget* parent, const QFont* fo
         return memo;
     }
     case ControlKind::Button: {
-        auto* button = new TButton(text, parent);
-        inFont(button);
+        auto* button = made<TButton>(font, text, parent);
         if (entry.wordWrap)
             button->setWordWrap(true);
         return button;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new TRadioButton(text, parent);
-        inFont(radio);
+        auto* radio = made<TRadioButton>(font, text, parent);
         if (entry.checked)
             radio->setChecked(true);
         return radio;
     }
-    case ControlKind::ComboBox: {
-        auto* box = new TComboBox(linesOf(entry.text), parent);
-        inFont(box);
-        return box;
-    }
-    case ControlKind::Panel: {
-        auto* panel = new TPanel(parent, text);
-        inFont(panel);
-        return panel;
-    }
-    case ControlKind::RadioGroup: {
-        auto* group = new TRadioGroup(text, parent);
-        inFont(group);
-        return group;
-    }
+    case ControlKind::ComboBox:
+        return made<TComboBox>(font, linesOf(entry.text), parent);
+    case ControlKind::Panel:
+        return made<TPanel>(font, parent, text);
+    case ControlKind::RadioGroup:
+        return made<TRadioGroup>(font, text, parent);
     case ControlKind::Image:
-        return new TImage(text, parent);
-    case ControlKind::Grid: {
-        auto* grid = new TStringGrid(kTableRows, kTableColumns, parent);
-        inFont(grid);
-        return grid;
-    }
+        return made<TImage>(font, text, parent);
+    case ControlKind::Grid:
+        return made<TStringGrid>(font, kTableRows, kTableColumns, parent);
     }
     return nullptr;
 }
