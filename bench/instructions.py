@@ -9,16 +9,16 @@ platform: the calculator (startup_phases 0: its three windows built and the
 main window shown and painted once) against the floor (a window with a
 label and a button, ended after its first frame).
 
-For each it prints the instructions in all and on the main thread, how many of them Qt spends
-finding fonts (QFontDatabasePrivate::findFont, which matches a request and
-loads its font engine, and which opens the font database the first time),
-the part of that which opens the database (fontconfig reading its
-configuration and listing the fonts: every program that shows text pays
-it alike), what fontconfig's reading of its configuration (FcInit) takes
-on whichever thread, and the number of font engines loaded. Matching is
-findFont without the opening of the database: what the fonts themselves
-cost. Counts do not vary with
-the load of the machine, so they compare two builds where times cannot.
+For each it prints the instructions in all and on the main thread, how
+many of them Qt spends finding fonts (QFontDatabasePrivate::findFont, which
+matches a request and loads its font engine, and which opens the font
+database the first time), the part of that which opens the database
+(fontconfig reading its configuration and listing the fonts: every program
+that shows text pays it alike), what fontconfig's reading of its
+configuration (FcInit) takes on whichever thread, and the number of font
+engines loaded. Matching is findFont without the opening of the database:
+what the fonts themselves cost. Counts do not vary with the load of the
+machine, so they compare two builds where times cannot.
 
 Usage: instructions.py STARTUP_PHASES FLOOR
 """
